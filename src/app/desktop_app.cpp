@@ -1,0 +1,152 @@
+#include "app/desktop_app.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+
+#include "platform/audio/mixer_sound.h"
+#include "platform/core/log.h"
+#include "platform/render/renderer.h"
+
+namespace app {
+
+namespace {
+
+class Window {
+ public:
+  explicit Window(SDL_Window* window) : window_(window) {}
+
+  void draw(platform::DisplayObject& root) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00ff0000 &&
+                        surface->format->Gmask == 0x0000ff00 && surface->format->Bmask == 0x000000ff;
+    SDL_LockSurface(surface);
+    cairo_surface_t* target = nullptr;
+    if (direct) {
+      target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_RGB24,
+                                                   surface->w, surface->h, surface->pitch);
+    } else {
+      target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h);
+    }
+    cairo_t* cr = cairo_create(target);
+    platform::renderTree(cr, root, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    if (!direct)
+      SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(target),
+                        cairo_image_surface_get_stride(target), surface->format->format, surface->pixels,
+                        surface->pitch);
+    cairo_surface_destroy(target);
+    SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+  platform::Point toStage(int x, int y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {x * platform::Stage::kWidth / std::max(w, 1), y * platform::Stage::kHeight / std::max(h, 1)};
+  }
+
+ private:
+  SDL_Window* window_;
+};
+
+}  // namespace
+
+int runDesktop(const DesktopOptions& options) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // touches arrive as single pointer presses
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    platform::logWarning(std::string("cannot open a window: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_Window* sdlWindow = SDL_CreateWindow("Quillbrook Ward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           options.width, options.height, SDL_WINDOW_RESIZABLE);
+  if (!sdlWindow) {
+    platform::logWarning(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  Window window(sdlWindow);
+  platform::MixerSound sound(QB_SOUNDS_DIR);
+  platform::SystemNetworkInfo network;
+  int status = 0;
+  {
+    GameSession session(options.session, sound, network);
+    platform::Runtime& runtime = session.runtime;
+    const Uint64 origin = SDL_GetTicks64();
+    auto now = [origin] { return static_cast<platform::Millis>(SDL_GetTicks64() - origin); };
+    bool firstFrame = true;
+    std::uint64_t drawnAt = ~0ull;
+    SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    bool keepAwake = false;
+
+    while (!session.lifecycle.closeRequested()) {
+      runtime.advanceTo(now());
+      if (runtime.workDone() != drawnAt) {
+        window.draw(runtime.stage().root());
+        drawnAt = runtime.workDone();
+        if (firstFrame) {
+          firstFrame = false;
+          if (options.exitAfterFirstFrame) break;
+          sound.open();  // after the first picture: opening the device can take a while
+        }
+      }
+      if (session.lifecycle.keepAwake() != keepAwake) {
+        keepAwake = session.lifecycle.keepAwake();
+        keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+      }
+      SDL_ShowCursor(session.services.systemPointerVisible ? SDL_ENABLE : SDL_DISABLE);
+
+      const std::optional<platform::Millis> deadline = runtime.nextDeadline();
+      const int timeout =
+          deadline ? static_cast<int>(std::clamp<platform::Millis>(*deadline - now(), 0, 1 << 30)) : -1;
+      SDL_Event event;
+      if (!SDL_WaitEventTimeout(&event, timeout == 0 ? 1 : timeout)) continue;
+      do {
+        runtime.advanceTo(now());
+        switch (event.type) {
+          case SDL_QUIT: runtime.run([&] { session.lifecycle.close(); }); break;
+          case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) runtime.pointerDown(window.toStage(event.button.x, event.button.y));
+            break;
+          case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) runtime.pointerUp(window.toStage(event.button.x, event.button.y));
+            break;
+          case SDL_MOUSEMOTION:
+            SDL_SetCursor(runtime.stage().handCursorAt(window.toStage(event.motion.x, event.motion.y)) ? hand : arrow);
+            break;
+          case SDL_KEYDOWN: {
+            if (event.key.repeat) break;
+            const SDL_Keycode code = event.key.keysym.sym;
+            platform::KeyEvent key{SDL_GetKeyName(code), code == SDLK_ESCAPE || code == SDLK_AC_BACK};
+            runtime.run([&] { session.lifecycle.keyDown(key); });
+            break;
+          }
+          case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+              case SDL_WINDOWEVENT_FOCUS_LOST:
+              case SDL_WINDOWEVENT_MINIMIZED: runtime.run([&] { session.lifecycle.deactivated(); }); break;
+              case SDL_WINDOWEVENT_FOCUS_GAINED:
+              case SDL_WINDOWEVENT_RESTORED: runtime.run([&] { session.lifecycle.activated(); }); break;
+              case SDL_WINDOWEVENT_SIZE_CHANGED:
+              case SDL_WINDOWEVENT_EXPOSED: runtime.run([] {}); break;
+              default: break;
+            }
+            break;
+          default: break;
+        }
+      } while (!session.lifecycle.closeRequested() && SDL_PollEvent(&event));
+    }
+    SDL_FreeCursor(hand);
+    SDL_FreeCursor(arrow);
+  }
+  SDL_DestroyWindow(sdlWindow);
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace app

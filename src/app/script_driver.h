@@ -1,0 +1,36 @@
+#pragma once
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "app/session.h"
+#include "platform/network/network_info.h"
+
+namespace app {
+
+// Runs driver scripts against a session: one command per line, '#' starts a comment.
+//   wait MS | tap PATH | tapxy X Y | key NAME | background | foreground | quit
+//   network on|off | expect WHAT VALUE | state | shot FILE.png
+class ScriptDriver {
+ public:
+  ScriptDriver(GameSession& session, platform::ScriptedNetworkInfo& network, std::ostream& out)
+      : session_(session), network_(network), out_(out) {}
+
+  // Runs to the end or to the first failure; the message names the line.
+  bool run(std::istream& script);
+  bool runLine(const std::string& line);  // one command (tests use this too)
+  const std::string& error() const { return error_; }
+  bool quitRequested() const { return session_.lifecycle.closeRequested(); }
+
+ private:
+  bool fail(const std::string& message);
+  bool tapPath(const std::string& path);
+  bool expect(const std::string& what, const std::string& value);
+
+  GameSession& session_;
+  platform::ScriptedNetworkInfo& network_;
+  std::ostream& out_;
+  std::string error_;
+};
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#include "game/game.h"
+
+#include "game/ads/privacy_button.h"
+#include "game/inventory/inventory_bar.h"
+#include "game/inventory/inventory_bar_clip.h"
+#include "game/navigation/hotspot_clip.h"
+#include "game/navigation/room_table.h"
+#include "game/shell/loader_clip.h"
+#include "game/shell/sound_options_panel.h"
+
+namespace game {
+
+void registerGameClasses(platform::ClipFactory& factory, GameServices& services, AdvertHooks& hooks) {
+  factory.registerClass(Game::kMainTimeline, [&services, &hooks](const platform::ClipClass& c, platform::ClipFactory& f) {
+    return std::make_unique<Ads>(c, f, services, hooks);
+  });
+  factory.registerType<LoaderClip>(LoaderClip::kClassName);
+  factory.registerType<SoundOptionsPanel>(SoundOptionsPanel::kClassName);
+  factory.registerType<InventoryBarClip>(InventoryBarClip::kClassName);
+  factory.registerType<PrivacyButton>(PrivacyButton::kClassName);
+  for (int n = 1; n <= InventoryBar::kItems; ++n) factory.registerType<ItemClip>("Item" + std::to_string(n));
+  // Hotspots are found where the rooms place them: every mv<N> child of a room container.
+  const platform::ClipLibrary& library = factory.library();
+  const platform::ClipClass* main = library.find(Game::kMainTimeline);
+  if (!main) return;
+  for (const auto& layer : main->layers) {
+    bool isRoom = false;
+    for (const auto& room : kRooms) isRoom = isRoom || layer.name == room.container;
+    const platform::ClipClass* container = isRoom ? library.find(layer.className) : nullptr;
+    if (!container) continue;
+    for (const auto& child : container->layers)
+      if (child.kind == platform::LayerDef::Kind::Child && child.name.rfind("mv", 0) == 0 &&
+          !factory.hasCreator(child.className))
+        factory.registerType<HotspotClip>(child.className);
+  }
+}
+
+Game::Game(GameServices& services, AdvertHooks& hooks) {
+  platform::Runtime& runtime = services.runtime;
+  registerGameClasses(runtime.factory(), services, hooks);
+  runtime.stage().setRoot(runtime.factory().create(kMainTimeline));
+  ads_ = &dynamic_cast<Ads&>(runtime.stage().root());
+  runtime.settle();
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/display/clip.h"
+
+namespace game {
+
+// A close-up hotspot mv<N>: frame 1 is its look in the room, frame 2 the open close-up.
+// Room content derives from it to add its own stages.
+class HotspotClip : public platform::Clip {
+ public:
+  using platform::Clip::Clip;
+  int ind = 0;   // its child index in the container when it was made live
+  int cont = 0;  // its close-up number N
+};
+
+}  // namespace game

@@ -1,0 +1,180 @@
+#include "game/navigation/navigation.h"
+
+#include "game/navigation/hotspot_clip.h"
+#include "game/shell/ads.h"
+
+namespace game {
+
+using platform::PointerEventType;
+
+const RoomInfo* Navigation::currentRoom() const { return roomByFrame(ads_.currentFrame()); }
+
+platform::Clip* Navigation::container(int room) {
+  const RoomInfo& info = kRooms[room - 1];
+  if (ads_.currentFrame() != info.frame) return nullptr;
+  return ads_.findClip(info.container);
+}
+
+HotspotClip* Navigation::hotspot(int closeUp) {
+  const RoomInfo* room = roomOfCloseUp(closeUp);
+  platform::Clip* box = room ? container(room->index) : nullptr;
+  if (!box) return nullptr;
+  return dynamic_cast<HotspotClip*>(box->findClip("mv" + std::to_string(closeUp)));
+}
+
+void Navigation::roomEntry(int frame) {
+  const RoomInfo& room = *roomByFrame(frame);
+  MyVar& my = ads_.my;
+  ads_.stop();
+  if (frame == Ads::kFirstRoom) {
+    ads_.object("watch_vid").visible = false;
+    ads_.object("walk_btn").on(PointerEventType::Click, "walk_fun",
+                               [this](platform::PointerEvent&) { ads_.adverts.walk_fun(ads_); });
+    ads_.coomonfunscalls();
+    if (ads_.currentFrame() != frame) return;
+  }
+  BtnVisible_Fun();
+  if (my.downPressed && my.TopCount >= 1) {
+    if (HotspotClip* open = hotspot(my.TopCount)) {
+      ads_.MClip = open;
+      platform::Clip& box = *container(room.index);
+      open->ind = box.childIndex(open);
+      open->gotoAndStop(2);
+      box.raiseToTop(open);
+    }
+  } else if (!my.downPressed) {
+    my.TopCount = 0;
+  }
+  my.lastFrame = frame;
+  ads_.save.writeLastFrame(frame);
+  ads_.coomonfunscalls();
+  if (ads_.currentFrame() != frame) return;  // the start routine went on to the end page
+  Bg_Fun(room.index);
+}
+
+void Navigation::BtnVisible_Fun() {
+  const char* arrows[] = {"Right_btn", "Left_btn", "Up_btn", "Down_btn"};
+  const RoomInfo* room = currentRoom();
+  if (!room) return;
+  for (const char* name : arrows) ads_.object(name).visible = false;
+  auto show = [this](const char* name, const char* key, void (Navigation::*action)()) {
+    platform::DisplayObject& arrow = ads_.object(name);
+    arrow.visible = true;
+    arrow.on(PointerEventType::Down, key, [this, action](platform::PointerEvent&) { (this->*action)(); });
+  };
+  if (!ads_.my.downPressed) {
+    if (room->right) show("Right_btn", "Right_btnFun", &Navigation::Right_btnFun);
+    if (room->left) show("Left_btn", "Left_btnFun", &Navigation::Left_btnFun);
+  } else {
+    show("Down_btn", "Down_btnFun", &Navigation::Down_btnFun);
+  }
+}
+
+void Navigation::walk(const std::string& target) {
+  ads_.sound.playSound("Button");
+  ads_.bar.RemFun();
+  ads_.my.TopCount = 0;
+  if (!target.empty()) ads_.gotoAndStop(target);
+}
+
+void Navigation::Right_btnFun() {
+  const RoomInfo* room = currentRoom();
+  walk(room && room->right ? room->right : "");
+}
+
+void Navigation::Left_btnFun() {
+  const RoomInfo* room = currentRoom();
+  walk(room && room->left ? room->left : "");
+}
+
+void Navigation::Bg_Fun(int roomIndex) {
+  platform::Clip* box = container(roomIndex);
+  if (!box) return;  // the room is not on screen: nothing to make live
+  const RoomInfo& room = kRooms[roomIndex - 1];
+  const MyVar& my = ads_.my;
+  for (int n = room.firstCloseUp; n <= room.lastCloseUp; ++n) {
+    auto* spot = dynamic_cast<HotspotClip*>(box->findClip("mv" + std::to_string(n)));
+    if (!spot) continue;
+    spot->tabEnabled = false;
+    bool gate = true;
+    if (n == 4) gate = my.StandHitArr.isTrue(3) && my.GulcosebottleHitArr.isTrue(1);
+    if (n == 29) gate = my.tape1Num == 1;
+    if (spot->currentFrame() == 1 && my.FrmArr.isFalse(n) && gate) {
+      spot->ind = box->childIndex(spot);
+      spot->buttonMode = true;
+      spot->cont = n;
+      spot->on(PointerEventType::Click, "bg_fun",
+               [this, roomIndex, spot](platform::PointerEvent&) { bg_fun(roomIndex, *spot); });
+    }
+  }
+}
+
+void Navigation::bg_fun(int roomIndex, HotspotClip& spot) {
+  ads_.bar.RemFun();
+  ads_.MClip = &spot;
+  spot.off(PointerEventType::Click, "bg_fun");
+  spot.buttonMode = false;
+  if (platform::Clip* box = container(roomIndex)) box->raiseToTop(&spot);
+  if (spot.currentFrame() == 1) {
+    MyVar& my = ads_.my;
+    my.cframe = ads_.currentFrame();
+    my.downPressed = true;
+    my.TopCount = spot.cont;
+    BlackTweenFun1();
+  }
+}
+
+void Navigation::BlackTweenFun1() {
+  if (HotspotClip* open = ads_.MClip.get()) open->gotoAndStop(2);
+  BtnVisible_Fun();
+}
+
+bool Navigation::leaveResets(const RoomInfo& room) {
+  MyVar& my = ads_.my;
+  HotspotClip* open = ads_.MClip.get();
+  if (!open || open->currentLabel() != "a2") return false;
+  const std::string label = room.label;
+  if (label == "f4" && open->name == "mv25" && !my.SlideDone) {
+    ads_.bar.RemFun();
+    my.SlideNewpieceCheckCount = 0;
+    my.SlideNewpieceHitCount = 0;
+    for (int k = 1; k <= 3; ++k) my.SlideNewpieceHitArr.set(k, false);
+    for (int item : {36, 37, 38})
+      if (ItemClip* clip = ads_.bar.item(item)) clip->visible = true;
+    return true;
+  }
+  if (label == "f3" && open->name == "mv22" && !my.PumpDone) {
+    my.PumpCount = 0;
+    return true;
+  }
+  if (label == "main" && open->name == "mv2" && !my.XrayDone) {
+    ads_.pieces.Zoomlens_Fun();
+    return true;
+  }
+  return false;
+}
+
+void Navigation::Down_btnFun() {
+  ads_.sound.playSound("Button");
+  ads_.bar.RemFun();
+  const RoomInfo* room = currentRoom();
+  if (!room) return;
+  leaveResets(*room);
+  MyVar& my = ads_.my;
+  my.downPressed = false;
+  my.TopCount = 0;
+  BtnVisible_Fun();
+  if (HotspotClip* open = ads_.MClip.get()) {
+    open->gotoAndStop(1);
+    if (platform::Clip* box = container(room->index); box && !open->discarded())
+      box->setChildIndex(open, open->ind);
+  }
+  Bg_Fun(room->index);
+  BlackTweenFun();
+}
+
+void Navigation::BlackTweenFun() {
+  if (roomByFrame(ads_.my.cframe)) ads_.gotoAndStop(ads_.my.cframe);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/shell/ads.h"
+
+namespace game {
+
+using platform::PointerEventType;
+
+Ads::Ads(const platform::ClipClass& cls, platform::ClipFactory& factory, GameServices& services_,
+         AdvertHooks& hooks)
+    : Clip(cls, factory), services(services_), adverts(hooks) {
+  addFrameScript(kLoader, [this] { firstFrame(); });
+  addFrameScript(kMenu, [this] { menuEntry(); });
+  addFrameScript(kInstructions, [this] { instructionEntry(); });
+  for (int frame = kFirstRoom; frame <= kLastRoom; ++frame)
+    addFrameScript(frame, [this, frame] { nav.roomEntry(frame); });
+  addFrameScript(kEndPage, [this] { endEntry(); });
+  adverts.setUp(*this);
+}
+
+Ads& adsOf(platform::Clip& clip) {
+  auto* ads = dynamic_cast<Ads*>(&clip.root());
+  if (!ads) throw platform::ContentError(clip.describe() + " is not on the main timeline");
+  return *ads;
+}
+
+void Ads::DisabledFunc() { mouseChildren = false; }
+void Ads::EnabledFunc() { mouseChildren = true; }
+bool Ads::inputEnabled() const { return mouseChildren; }
+
+void Ads::wireButton(const std::string& name, PointerEventType type, const std::string& key,
+                     std::function<void()> action, bool handCursor) {
+  DisplayObject& button = object(name);
+  button.on(type, key, [action = std::move(action)](platform::PointerEvent&) { action(); });
+  if (handCursor) button.buttonMode = true;
+  button.tabEnabled = false;
+}
+
+void Ads::resetvaribl() {
+  const PlayFields start;
+  f.once = start.once;
+  f.timerunss = start.timerunss;
+  f.min = start.min;
+  f.sec = start.sec;
+  f.score = start.score;
+  f.array.clear();
+  f.total = start.total;
+  f.bg_mut = start.bg_mut;
+  f.ef_mut = start.ef_mut;
+  f.mutStart = start.mutStart;
+  f.backArray = start.backArray;
+  f.puzzlearry = start.puzzlearry;
+  f.arr = start.arr;
+  f.dummyarry = start.dummyarry;
+  f.clueArr = start.clueArr;
+  f.ksk = f.objectTaken = f.gesec = f.sub = f.mm = 0;
+}
+
+}  // namespace game

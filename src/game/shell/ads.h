@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+
+#include "game/ads/advert_hooks.h"
+#include "game/inventory/inventory_bar.h"
+#include "game/inventory/multi_piece.h"
+#include "game/navigation/navigation.h"
+#include "game/shell/game_clock.h"
+#include "game/shell/game_sound.h"
+#include "game/shell/my_var.h"
+#include "game/shell/play_fields.h"
+#include "game/shell/saved_game.h"
+#include "game/shell/services.h"
+#include "platform/display/clip.h"
+#include "platform/display/clip_ref.h"
+
+namespace game {
+
+class HotspotClip;
+
+// The main timeline: ten screens, every screen-level control, the game state, and the
+// operations the rooms and pages call. Subsystems hang off it by name.
+class Ads : public platform::Clip {
+ public:
+  static constexpr int kLoader = 1, kMenu = 2, kInstructions = 3, kFirstRoom = 4, kLastRoom = 9, kEndPage = 10;
+
+  Ads(const platform::ClipClass& cls, platform::ClipFactory& factory, GameServices& services, AdvertHooks& hooks);
+
+  GameServices& services;
+  AdvertHooks& adverts;
+  MyVar my;
+  PlayFields f;
+  platform::ClipRef<HotspotClip> MClip;  // the close-up hotspot opened last
+
+  SavedGame save{*this};
+  GameClock clock{*this};
+  GameSound sound{*this};
+  Navigation nav{*this};
+  InventoryBar bar{*this};
+  MultiPiece pieces{*this};
+
+  // The input lock: one switch, no nesting; the last call wins.
+  void DisabledFunc();
+  void EnabledFunc();
+  bool inputEnabled() const;
+
+  void coomonfunscalls();
+  void resetvaribl();
+
+  // Screens.
+  void playNow1();
+  void nxtpage();
+  void loadbtn_fun();
+  void playNow();
+
+  // Lifecycle.
+  void onResume();
+  void handleActivate();
+  void handleDeactivate();
+  void handleKeys(platform::KeyEvent& event);
+
+  platform::Runtime& runtime() { return services.runtime; }
+  bool inRoom() const { return currentFrame() >= kFirstRoom && currentFrame() <= kLastRoom; }
+
+ private:
+  void firstFrame();
+  void menuEntry();
+  void instructionEntry();
+  void endEntry();
+  void restoreItemLooks();
+  void wireButton(const std::string& name, platform::PointerEventType type, const std::string& key,
+                  std::function<void()> action, bool handCursor = true);
+};
+
+// Every clip reaches the main timeline as the root of its tree.
+Ads& adsOf(platform::Clip& clip);
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace game {
+
+class Ads;
+
+// The play clock: a 1000 ms tick that counts a second only while play is active, shows
+// minutes and seconds and adds 7 points per counted second.
+class GameClock {
+ public:
+  static constexpr int kPointsPerSecond = 7;
+  explicit GameClock(Ads& ads) : ads_(ads) {}
+  void start();
+  void stop();
+  void gametimer();
+  void showTime();  // `min` + ":" + `sec` into tmt.timer_txt
+
+ private:
+  bool counts() const;
+  Ads& ads_;
+};
+
+}  // namespace game

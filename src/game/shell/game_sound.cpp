@@ -1,0 +1,40 @@
+#include "game/shell/game_sound.h"
+
+#include "game/shell/ads.h"
+
+namespace game {
+
+void GameSound::playSound(const std::string& name) {
+  if (!ads_.f.ef_mut) ads_.services.sound.play(name, 0, 0);
+}
+
+void GameSound::startMusic() { ads_.services.sound.play("bgSound", kLoopForever, 0); }
+
+void GameSound::soundFun_new() {
+  const PlayFields& f = ads_.f;
+  if (!f.gametimeStart || f.timedeactive || ads_.my.monVal || ads_.my.Hint_clicked || f.bg_mut) return;
+  stopAll();
+  startMusic();
+}
+
+void GameSound::BgonFun() {
+  startMusic();
+  ads_.clip("mute_bg.bg_snd").gotoAndStop(1);
+}
+
+void GameSound::stopAll() { ads_.services.sound.stopAll(); }
+
+void GameSound::mutefun() {
+  PlayFields& f = ads_.f;
+  if (f.mutStart) return;
+  f.mutStart = true;
+  f.gametimePause = true;
+  ads_.DisabledFunc();
+  ads_.adverts.destroyAd(ads_);
+  ads_.runtime().tweens().to(ads_.object("mute_bg"), 200, {.x = 0.0, .y = 0.0}, platform::ease::quadOut,
+                             [this] { mutTween(); });
+}
+
+void GameSound::mutTween() { ads_.EnabledFunc(); }
+
+}  // namespace game

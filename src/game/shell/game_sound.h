@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+class Ads;
+
+// Effects by name and the music loop, with the two switches of the sound options panel.
+class GameSound {
+ public:
+  static constexpr int kLoopForever = 2147483647;
+  explicit GameSound(Ads& ads) : ads_(ads) {}
+  void playSound(const std::string& name);
+  void startMusic();    // "bgSound" from the start, looping
+  void soundFun_new();  // restart the music when play allows it
+  void BgonFun();       // the music switch turned on
+  void stopAll();
+  // The sound options panel.
+  void mutefun();
+  void mutTween();
+
+ private:
+  Ads& ads_;
+};
+
+}  // namespace game

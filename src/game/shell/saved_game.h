@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "platform/storage/key_value_record.h"
+
+namespace game {
+
+class Ads;
+
+// The saved game: the record "Quillbrook" and every place that writes, flushes, clears and
+// reads it. Every flush writes the whole record from the live fields, so what is on disk is
+// always one coherent moment of play.
+class SavedGame {
+ public:
+  static constexpr const char* kRecordName = "Quillbrook";
+  explicit SavedGame(Ads& ads) : ads_(ads) {}
+
+  platform::KeyValueRecord& record();  // opened on first use, kept for the run
+  void saveFun();                      // the full save; nothing while the start routine has not run
+  bool writeAndFlush();                // every key from the fields, then flush
+  void loadFun();                      // every field from its key, checked
+  void writeLastFrame(int frame);      // without a flush
+  void clear();
+  // Continue is offered for a record that holds a game: "lastFrame" 4 to 10.
+  bool offersContinue();
+
+ private:
+  void writeAll();
+  Ads& ads_;
+  std::unique_ptr<platform::KeyValueRecord> record_;
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+// The screens of the main timeline other than the rooms: loader, menu, instruction page and
+// end page, and the buttons that lead between them.
+#include "game/shell/ads.h"
+#include "platform/core/log.h"
+
+namespace game {
+
+using platform::PointerEventType;
+
+void Ads::firstFrame() {
+  f.hasWifi = false;
+  f.hasMobile = false;
+  object("popUp").visible = false;
+  adverts.isConnectionOn(*this);
+  adverts.watchNetwork(*this);
+  stop();
+  // Exact-fit scaling to the window and single touch points are the host's stage set-up.
+  f.gametimePause = f.gameStatus = f.timedeactive = f.gametimeStart = false;
+  f.timeCnt = 0;
+  auto& lifecycle = services.lifecycle;
+  lifecycle.onStageActivate([this] { onResume(); });
+  // Every build we make delivers lifecycle notices, so the handlers are always registered:
+  // without them going to the background would neither pause nor save.
+  lifecycle.onActivate([this] { handleActivate(); });
+  lifecycle.onDeactivate([this] { handleDeactivate(); });
+  lifecycle.onKeyDown([this](platform::KeyEvent& e) { handleKeys(e); });
+  const PlayFields start;
+  f.min = start.min;
+  f.sec = start.sec;
+  f.score = start.score;
+  f.once = false;
+  f.bg_mut = f.ef_mut = false;
+  f.total = start.total;
+}
+
+void Ads::menuEntry() {
+  stop();
+  wireButton("rateBtn", PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
+  wireButton("play_btn", PointerEventType::Down, "playNow1", [this] { playNow1(); });
+  DisplayObject& load = object("loadbtn");
+  load.visible = false;
+  if (save.offersContinue()) {
+    load.visible = true;
+    wireButton("loadbtn", PointerEventType::Click, "loadbtn_fun", [this] { loadbtn_fun(); });
+  }
+}
+
+void Ads::playNow1() {
+  sound.playSound("Button");
+  DisplayObject& play = object("play_btn");
+  play.off(PointerEventType::Down, "playNow1");
+  play.buttonMode = false;
+  save.clear();
+  gotoAndStop("instrcutionpage");
+}
+
+void Ads::instructionEntry() {
+  stop();
+  wireButton("rateBtn", PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
+  wireButton("next_btn", PointerEventType::Down, "nxtpage", [this] { nxtpage(); });
+}
+
+void Ads::nxtpage() {
+  sound.playSound("Button");
+  object("next_btn").off(PointerEventType::Down, "nxtpage");
+  f.gametimeStart = true;
+  f.gameStatus = false;
+  my.monopen = true;
+  f.timeCnt = 0;
+  adverts.initAds(*this);
+  adverts.showSmartBanner(*this);
+  gotoAndStop("main");
+}
+
+void Ads::loadbtn_fun() {
+  if (!save.offersContinue()) return;  // the record changed under the menu: nothing to continue
+  my.monopen = true;
+  f.gametimeStart = true;
+  adverts.startAdvertTick(*this);
+  adverts.showSmartBanner(*this);
+  save.loadFun();
+  gotoAndStop(my.lastFrame);
+}
+
+void Ads::endEntry() {
+  stop();
+  wireButton("rateBtn", PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
+  EnabledFunc();
+  my.lastFrame = kEndPage;
+  save.writeLastFrame(kEndPage);
+  sound.stopAll();
+  f.gametimeStart = false;
+  adverts.destroyAd(*this);
+  text("total_txt").text = std::to_string(f.score);
+  wireButton("again_btn", PointerEventType::Down, "playNow", [this] { playNow(); });
+}
+
+void Ads::playNow() {
+  sound.playSound("Button");
+  resetvaribl();
+  my.reset_fun();
+  save.clear();
+  f.gametimeStart = false;
+  adverts.destroyAd(*this);
+  gotoAndStop("playpage");
+}
+
+}  // namespace game

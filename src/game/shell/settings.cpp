@@ -1,0 +1,58 @@
+#include "game/shell/settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+
+namespace game {
+
+GameSettings GameSettings::load(const std::filesystem::path& file) {
+  GameSettings s;
+  std::ifstream in(file);
+  if (!in) {
+    platform::logWarning("settings file " + file.string() + " cannot be read; using defaults");
+    return s;
+  }
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    platform::logWarning("settings file " + file.string() + " is not a JSON object; using defaults");
+    return s;
+  }
+  struct Entry {
+    const char* key;
+    std::string GameSettings::*member;
+    bool isAddress;
+  };
+  static const Entry entries[] = {
+      {"bannerUnitId", &GameSettings::bannerUnitId, false},
+      {"interstitialUnitId", &GameSettings::interstitialUnitId, false},
+      {"videoAppId", &GameSettings::videoAppId, false},
+      {"videoZoneId", &GameSettings::videoZoneId, false},
+      {"storeId", &GameSettings::storeId, false},
+      {"walkthroughUrl", &GameSettings::walkthroughUrl, true},
+      {"privacyPolicyUrl", &GameSettings::privacyPolicyUrl, true},
+  };
+  for (const auto& [key, value] : j.items()) {
+    const Entry* entry = nullptr;
+    for (const auto& e : entries)
+      if (key == e.key) entry = &e;
+    if (!entry) {
+      platform::logWarning("settings: unknown key " + key + " ignored");
+      continue;
+    }
+    if (!value.is_string() || value.get<std::string>().empty()) {
+      platform::logWarning("settings: " + key + " must be a non-empty string; keeping the default");
+      continue;
+    }
+    const std::string text = value.get<std::string>();
+    if (entry->isAddress && text.rfind("https://", 0) != 0 && text.rfind("http://", 0) != 0) {
+      platform::logWarning("settings: " + key + " must be an http(s) address; keeping the default");
+      continue;
+    }
+    s.*(entry->member) = text;
+  }
+  return s;
+}
+
+}  // namespace game

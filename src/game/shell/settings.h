@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+// Configuration values, read from a JSON settings file; anything missing or of the wrong
+// kind keeps its default (with a message in the log).
+struct GameSettings {
+  std::string bannerUnitId = "house-banner";
+  std::string interstitialUnitId = "house-interstitial";
+  std::string videoAppId = "house-video-app";
+  std::string videoZoneId = "house-video-zone";
+  std::string storeId = "quillbrook-ward";
+  std::string walkthroughUrl = "https://quillbrook.example/walkthrough";
+  std::string privacyPolicyUrl = "https://quillbrook.example/privacy";
+
+  static GameSettings load(const std::filesystem::path& file);
+};
+
+}  // namespace game

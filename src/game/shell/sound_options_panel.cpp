@@ -1,0 +1,66 @@
+#include "game/shell/sound_options_panel.h"
+
+#include "game/shell/ads.h"
+
+namespace game {
+
+using platform::PointerEventType;
+
+SoundOptionsPanel::SoundOptionsPanel(const platform::ClipClass& cls, platform::ClipFactory& factory)
+    : Clip(cls, factory) {
+  addFrameScript(1, [this] { entry(); });
+}
+
+void SoundOptionsPanel::entry() {
+  stop();
+  Ads& ads = adsOf(*this);
+  auto wire = [this](const char* name, const char* key, void (SoundOptionsPanel::*action)()) {
+    DisplayObject& button = object(name);
+    button.on(PointerEventType::Click, key, [this, action](platform::PointerEvent&) { (this->*action)(); });
+    button.buttonMode = true;
+    button.tabEnabled = false;
+  };
+  wire("bg_snd", "music", &SoundOptionsPanel::musicSwitch);
+  wire("e_snd", "effects", &SoundOptionsPanel::effectsSwitch);
+  wire("cls", "close", &SoundOptionsPanel::closePanel);
+  clip("bg_snd").gotoAndStop(ads.f.bg_mut ? 2 : 1);
+  clip("e_snd").gotoAndStop(ads.f.ef_mut ? 2 : 1);
+  DisplayObject& rate = object("rateBtn");
+  rate.on(PointerEventType::Down, "rate", [this](platform::PointerEvent&) {
+    Ads& a = adsOf(*this);
+    a.adverts.rateButtonPressed(a);
+  });
+  rate.buttonMode = true;
+}
+
+void SoundOptionsPanel::musicSwitch() {
+  Ads& ads = adsOf(*this);
+  if (!ads.f.bg_mut) {
+    ads.f.bg_mut = true;
+    ads.sound.stopAll();
+    clip("bg_snd").gotoAndStop(2);
+  } else {
+    ads.f.bg_mut = false;
+    ads.sound.BgonFun();
+  }
+}
+
+void SoundOptionsPanel::effectsSwitch() {
+  Ads& ads = adsOf(*this);
+  ads.f.ef_mut = !ads.f.ef_mut;
+  clip("e_snd").gotoAndStop(ads.f.ef_mut ? 2 : 1);
+}
+
+void SoundOptionsPanel::closePanel() {
+  Ads& ads = adsOf(*this);
+  ads.DisabledFunc();
+  clip("cls").gotoAndStop(2);
+  ads.f.mutStart = false;
+  ads.f.gametimePause = false;
+  ads.runtime().tweens().to(*this, 800, {.x = 0.0, .y = -850.0}, platform::ease::quadIn, [this] {
+    clip("cls").gotoAndStop(1);
+    adsOf(*this).sound.mutTween();
+  });
+}
+
+}  // namespace game

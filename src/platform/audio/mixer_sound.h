@@ -1,0 +1,32 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/audio/sound_service.h"
+
+#include <SDL_mixer.h>
+
+namespace platform {
+
+// SDL2_mixer backend: WAV files named after the sounds in one folder, loaded on first use.
+class MixerSound : public SoundService {
+ public:
+  explicit MixerSound(std::string folder);
+  ~MixerSound() override;
+  MixerSound(const MixerSound&) = delete;
+  MixerSound& operator=(const MixerSound&) = delete;
+
+  bool open();  // opens the audio device; false leaves the game silent
+  void play(const std::string& name, int loops, int startMs) override;
+  void stopAll() override;
+  bool has(const std::string& name) const override;
+
+ private:
+  Mix_Chunk* chunk(const std::string& name);
+  std::string folder_;
+  bool open_ = false;
+  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::string, Mix_Chunk> tails_;
+};
+
+}  // namespace platform

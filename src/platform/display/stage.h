@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+#include "platform/display/clip.h"
+
+namespace platform {
+
+// The top of the display tree and pointer routing: a pointer event goes to the deepest
+// visible object under the point whose own and ancestors' input switches allow it, then
+// bubbles up. Alpha 0 does not stop hits; being invisible does.
+class Stage {
+ public:
+  static constexpr double kWidth = 480;
+  static constexpr double kHeight = 800;
+
+  Stage() = default;
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  void setRoot(std::unique_ptr<Clip> root);
+  Clip& root() const { return *root_; }
+  bool hasRoot() const { return root_ != nullptr; }
+  Graveyard& graveyard() { return graveyard_; }
+
+  DisplayObject* hitTest(Point stagePoint) const;
+  void pointerDown(Point stagePoint);
+  void pointerUp(Point stagePoint);
+  bool handCursorAt(Point stagePoint) const;
+
+  // The input lock: one switch over everything under the root.
+  void setInputEnabled(bool enabled) { root_->mouseChildren = enabled; }
+  bool inputEnabled() const { return root_->mouseChildren; }
+
+  // Every playing clip moves on one frame.
+  void frameTick();
+  bool anyClipPlaying() const;
+
+ private:
+  std::unique_ptr<Clip> root_;
+  Graveyard graveyard_;
+  Watch downTarget_;
+  DisplayObject* downTargetRaw_ = nullptr;
+};
+
+}  // namespace platform

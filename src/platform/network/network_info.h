@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct NetworkInterface {
+  std::string name;
+  bool active = false;
+};
+
+// The interface list with an active flag each, and a notice when it changes.
+class NetworkInfo {
+ public:
+  virtual ~NetworkInfo() = default;
+  virtual bool supported() const = 0;
+  virtual std::vector<NetworkInterface> interfaces() const = 0;
+  void onChange(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
+  // Hosts call this to look again; it sends the change notice when the list changed.
+  void refresh();
+
+ protected:
+  void notify() {
+    for (auto& h : handlers_) h();
+  }
+
+ private:
+  std::vector<std::function<void()>> handlers_;
+  std::optional<std::vector<std::pair<std::string, bool>>> last_;
+};
+
+// The machine's real interfaces, loopback left out.
+class SystemNetworkInfo : public NetworkInfo {
+ public:
+  bool supported() const override { return true; }
+  std::vector<NetworkInterface> interfaces() const override;
+};
+
+// An interface list set by hand (tests, the headless driver's `network on|off`).
+class ScriptedNetworkInfo : public NetworkInfo {
+ public:
+  bool supported() const override { return true; }
+  std::vector<NetworkInterface> interfaces() const override { return {{"net0", online_}}; }
+  void setOnline(bool online) {
+    online_ = online;
+    refresh();
+  }
+
+ private:
+  bool online_ = true;
+};
+
+}  // namespace platform

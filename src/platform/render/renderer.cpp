@@ -1,0 +1,154 @@
+#include "platform/render/renderer.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+#include "platform/display/picture.h"
+#include "platform/display/text_field.h"
+
+namespace platform {
+
+namespace {
+
+struct Device {
+  double sx, sy;
+};
+
+void setColour(cairo_t* cr, unsigned rgb, double alpha) {
+  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
+}
+
+void drawPicture(cairo_t* cr, Picture& picture, const Device& device, double alpha) {
+  cairo_surface_t* raster = picture.asset().raster(device.sx, device.sy);
+  if (!raster) return;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_save(cr);
+  // The raster already carries the device scale: undo it here.
+  const bool plain = std::fabs(m.xy) < 1e-9 && std::fabs(m.yx) < 1e-9 && std::fabs(m.xx - device.sx) < 1e-6 &&
+                     std::fabs(m.yy - device.sy) < 1e-6;
+  if (plain) {
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, raster, std::round(m.x0), std::round(m.y0));
+  } else {
+    cairo_scale(cr, 1 / device.sx, 1 / device.sy);
+    cairo_set_source_surface(cr, raster, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  }
+  if (alpha >= 1) cairo_paint(cr);
+  else cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
+void drawText(cairo_t* cr, TextField& text, double alpha) {
+  if (text.text.empty()) return;
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoFontDescription* font = pango_font_description_from_string(text.font.c_str());
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+  pango_layout_set_width(layout, static_cast<int>(text.width * PANGO_SCALE));
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+  pango_layout_set_alignment(layout, text.align == TextField::Align::Centre  ? PANGO_ALIGN_CENTER
+                                     : text.align == TextField::Align::Right ? PANGO_ALIGN_RIGHT
+                                                                             : PANGO_ALIGN_LEFT);
+  pango_layout_set_text(layout, text.text.c_str(), -1);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  cairo_save(cr);
+  cairo_move_to(cr, 0, std::fmax(0, (text.height - h) / 2));
+  setColour(cr, text.colour, alpha);
+  pango_cairo_show_layout(cr, layout);
+  cairo_restore(cr);
+  g_object_unref(layout);
+}
+
+void clipIris(cairo_t* cr, DisplayObject& node) {
+  const Rect b = node.bounds();
+  const Point c = b.centre();
+  const double p = std::fmax(node.iris->progress, 0.0);
+  if (node.iris->shape == Iris::Shape::Circle) {
+    const double r = std::hypot(b.w, b.h) / 2 * p;
+    cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
+  } else {
+    const double hw = b.w / 2 * p, hh = b.h / 2 * p;
+    cairo_rectangle(cr, c.x - hw, c.y - hh, 2 * hw, 2 * hh);
+  }
+  cairo_clip(cr);
+}
+
+void drawNode(cairo_t* cr, DisplayObject& node, const Device& device, double inheritedAlpha);
+
+void drawContent(cairo_t* cr, DisplayObject& node, const Device& device, double alpha) {
+  switch (node.kind()) {
+    case DisplayObject::Kind::Picture: drawPicture(cr, static_cast<Picture&>(node), device, alpha); break;
+    case DisplayObject::Kind::Text: drawText(cr, static_cast<TextField&>(node), alpha); break;
+    case DisplayObject::Kind::Clip: break;
+  }
+  for (const auto& child : node.children()) drawNode(cr, *child, device, alpha);
+}
+
+void drawGlow(cairo_t* cr, DisplayObject& node, const Device& device, double alpha) {
+  // Halo: the object's silhouette in the glow colour, stamped around it, under the object.
+  cairo_push_group(cr);
+  drawContent(cr, node, device, 1.0);
+  cairo_pattern_t* shape = cairo_pop_group(cr);
+  const GlowFilter& g = *node.glow;
+  const int steps = 12;
+  for (int ring = 1; ring <= 2; ++ring) {
+    const double r = g.radius * ring / 2;
+    for (int i = 0; i < steps; ++i) {
+      const double a = 2 * M_PI * i / steps;
+      cairo_save(cr);
+      cairo_translate(cr, r * std::cos(a), r * std::sin(a));
+      setColour(cr, g.colour, g.alpha * alpha / (steps * 0.35 * ring));
+      cairo_mask(cr, shape);
+      cairo_restore(cr);
+    }
+  }
+  cairo_set_source(cr, shape);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_pattern_destroy(shape);
+}
+
+void drawNode(cairo_t* cr, DisplayObject& node, const Device& device, double inheritedAlpha) {
+  if (!node.visible) return;
+  const double alpha = inheritedAlpha * node.alpha;
+  if (alpha <= 0.001) return;
+  cairo_save(cr);
+  if (node.mask) {
+    cairo_rectangle(cr, node.mask->x, node.mask->y, node.mask->w, node.mask->h);
+    cairo_clip(cr);
+  }
+  const Affine t = node.localTransform();
+  cairo_matrix_t m{t.a, t.b, t.c, t.d, t.tx, t.ty};
+  cairo_transform(cr, &m);
+  if (node.iris) clipIris(cr, node);
+  const bool group = node.kind() == DisplayObject::Kind::Clip && node.alpha < 0.999 && node.numChildren() > 1;
+  if (node.glow) {
+    drawGlow(cr, node, device, alpha);
+  } else if (group) {
+    // Children of a translucent clip must not show through each other.
+    cairo_push_group(cr);
+    drawContent(cr, node, device, 1.0);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  } else {
+    drawContent(cr, node, device, alpha);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy) {
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  cairo_scale(cr, sx, sy);
+  drawNode(cr, root, Device{sx, sy}, 1.0);
+  cairo_restore(cr);
+}
+
+}  // namespace platform

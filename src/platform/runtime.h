@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/display/clip.h"
+#include "platform/display/stage.h"
+#include "platform/time/virtual_clock.h"
+#include "platform/tween/tweener.h"
+
+namespace platform {
+
+// The engine core a host drives: the clip library, the display tree, the one virtual
+// clock, tweens. Frame ticks run only while something animates, so a still screen costs
+// nothing between timer deadlines.
+class Runtime {
+ public:
+  static constexpr Millis kFrameInterval = 20;  // 50 frames per second
+
+  explicit Runtime(const std::string& assetsRoot);
+
+  ClipLibrary& library() { return library_; }
+  ClipFactory& factory() { return factory_; }
+  VirtualClock& clock() { return clock_; }
+  Tweener& tweens() { return tweens_; }
+  Stage& stage() { return stage_; }
+
+  // Runs every frame tick and timer due up to `t`, in time order, then sets the clock to t.
+  void advanceTo(Millis t);
+  void advanceBy(Millis ms) { advanceTo(clock_.now() + ms); }
+  // When the next piece of work is due (a timer or, while animating, a frame tick).
+  std::optional<Millis> nextDeadline() const;
+  bool animating() const { return stage_.anyClipPlaying() || tweens_.anyRunning(); }
+
+  void pointerDown(Point stagePoint);
+  void pointerUp(Point stagePoint);
+  // Runs work from outside (a lifecycle notice, a key) as one event.
+  template <class F>
+  void run(F&& work) {
+    work();
+    ++work_;
+    settle();
+  }
+  // Counts the pieces of work done so far; a host redraws when it has moved.
+  std::uint64_t workDone() const { return work_; }
+  // Frees what the last event discarded.
+  void settle() { stage_.graveyard().empty(); }
+
+ private:
+  Millis nextFrameTime() const;
+  void frameTick();
+
+  ClipLibrary library_;
+  ClipFactory factory_;
+  VirtualClock clock_;
+  Tweener tweens_;
+  Stage stage_;
+  Millis lastFrameTick_ = -kFrameInterval;
+  std::uint64_t work_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/storage/key_value_record.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/log.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+KeyValueRecord::KeyValueRecord(fs::path dir, std::string name)
+    : dir_(std::move(dir)), file_(dir_ / (name + ".json")) {
+  std::error_code ec;
+  if (!fs::exists(file_, ec)) return;
+  std::ifstream in(file_, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!parsed.is_discarded() && parsed.is_object()) {
+    data_ = std::move(parsed);
+    return;
+  }
+  for (int n = 1; n < 1000; ++n) {
+    fs::path aside = file_;
+    aside += ".damaged-" + std::to_string(n);
+    if (fs::exists(aside, ec)) continue;
+    fs::rename(file_, aside, ec);
+    if (ec) {
+      logWarning("saved game " + file_.string() + " is not readable and could not be set aside: " + ec.message());
+    } else {
+      setAside_ = aside;
+      logWarning("saved game " + file_.string() + " is not a saved game; kept it as " + aside.string() +
+                 " and started without one");
+    }
+    return;
+  }
+}
+
+const nlohmann::json* KeyValueRecord::get(const std::string& key) const {
+  auto it = data_.find(key);
+  return it == data_.end() ? nullptr : &*it;
+}
+
+std::size_t KeyValueRecord::size() const { return data_.empty() ? 0 : data_.dump().size(); }
+
+bool KeyValueRecord::flush() {
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  const std::string text = data_.dump(1);
+  fs::path temp = file_;
+  temp += ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    logWarning("cannot save the game to " + temp.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  size_t written = 0;
+  bool ok = true;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    written += static_cast<size_t>(n);
+  }
+  const int writeErrno = errno;
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok) {
+    fs::rename(temp, file_, ec);
+    ok = !ec;
+  }
+  if (!ok) {
+    logWarning("cannot save the game to " + file_.string() + ": " +
+               (ec ? ec.message() : std::string(std::strerror(writeErrno))));
+    fs::remove(temp, ec);
+  }
+  return ok;
+}
+
+void KeyValueRecord::clear() {
+  data_ = nlohmann::json::object();
+  std::error_code ec;
+  fs::remove(file_, ec);
+  if (ec) logWarning("cannot remove the saved game " + file_.string() + ": " + ec.message());
+}
+
+}  // namespace platform
