@@ -8,7 +8,8 @@ Runtime::Runtime(const std::string& assetsRoot) : library_(assetsRoot), factory_
 
 Millis Runtime::nextFrameTime() const {
   const Millis now = clock_.now();
-  const Millis aligned = (now + kFrameInterval - 1) / kFrameInterval * kFrameInterval;
+  // Frames fall on multiples of the interval, strictly after whatever started them.
+  const Millis aligned = (now / kFrameInterval + 1) * kFrameInterval;
   return std::max(lastFrameTick_ + kFrameInterval, aligned);
 }
 

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "game/inventory/inventory_bar.h"
+#include "game/navigation/room_table.h"
+#include "platform/display/clip_library.h"
+
+namespace {
+
+const platform::ClipClass* childClass(const platform::ClipLibrary& library, const platform::ClipClass& parent,
+                                      const std::string& name) {
+  for (const auto& layer : parent.layers)
+    if (layer.name == name && layer.kind == platform::LayerDef::Kind::Child) return library.find(layer.className);
+  return nullptr;
+}
+
+bool placedOn(const platform::ClipClass& c, const std::string& name, int frame) {
+  for (const auto& n : c.namesOn(frame))
+    if (n == name) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(ClipLibrary, EveryPictureLoadsAndEveryClassExists) {
+  platform::ClipLibrary library(QB_ASSETS_DIR);
+  const auto problems = library.verify();
+  for (const auto& p : problems) ADD_FAILURE() << p;
+}
+
+// Every name the code asks for stands in the library on the frames where it is asked for.
+TEST(ClipLibrary, HasEveryNameTheGameAsksFor) {
+  platform::ClipLibrary library(QB_ASSETS_DIR);
+  const platform::ClipClass& ads = library.get("Ads");
+  EXPECT_EQ(ads.frames, 10);
+  struct Need {
+    const char* name;
+    int from, to;
+  };
+  const Need needs[] = {{"popUp", 1, 10},    {"play_btn", 2, 2},  {"loadbtn", 2, 2},   {"rateBtn", 2, 3},
+                        {"next_btn", 3, 3},  {"Right_btn", 4, 9}, {"Left_btn", 4, 9},  {"Up_btn", 4, 9},
+                        {"Down_btn", 4, 9},  {"pannals", 4, 9},   {"tmt", 4, 9},       {"mute_btn", 4, 9},
+                        {"mute_bg", 4, 9},   {"walk_btn", 4, 9},  {"watch_vid", 4, 9}, {"nMc", 4, 9},
+                        {"total_txt", 10, 10}, {"again_btn", 10, 10}, {"rateBtn", 10, 10}};
+  for (const auto& need : needs)
+    for (int f = need.from; f <= need.to; ++f) EXPECT_TRUE(placedOn(ads, need.name, f)) << need.name << " frame " << f;
+  for (const auto& room : game::kRooms) {
+    ASSERT_TRUE(placedOn(ads, room.container, room.frame)) << room.container;
+    const platform::ClipClass* box = childClass(library, ads, room.container);
+    ASSERT_NE(box, nullptr) << room.container;
+    for (int n = room.firstCloseUp; n <= room.lastCloseUp; ++n) {
+      const platform::ClipClass* spot = childClass(library, *box, "mv" + std::to_string(n));
+      ASSERT_NE(spot, nullptr) << room.label << " mv" << n;
+      EXPECT_GE(spot->frames, 2) << "mv" << n;
+    }
+  }
+  const platform::ClipClass* bar = childClass(library, ads, "pannals");
+  ASSERT_NE(bar, nullptr);
+  for (const char* name : {"content", "mov_up1", "mov_dwn"}) EXPECT_TRUE(placedOn(*bar, name, 1)) << name;
+  const platform::ClipClass* strip = childClass(library, *bar, "content");
+  ASSERT_NE(strip, nullptr);
+  for (int a = 0; a < game::InventoryBar::kSlots; ++a) EXPECT_TRUE(placedOn(*strip, "nn" + std::to_string(a), 1));
+  for (int n = 1; n <= game::InventoryBar::kItems; ++n) {
+    const platform::ClipClass* item = childClass(library, *strip, "md" + std::to_string(n));
+    ASSERT_NE(item, nullptr) << "md" << n;
+    EXPECT_EQ(item->frames, 2);
+    EXPECT_TRUE(placedOn(*item, "bb", 1) && placedOn(*item, "bb", 2)) << "md" << n;
+  }
+  for (int n : {10, 34, 53}) {
+    const platform::ClipClass* item = childClass(library, *strip, "md" + std::to_string(n));
+    const platform::ClipClass* txt = childClass(library, *item, "txt");
+    ASSERT_NE(txt, nullptr) << "md" << n;
+    EXPECT_TRUE(placedOn(*txt, "stext", 1));
+  }
+  const platform::ClipClass* panel = childClass(library, ads, "mute_bg");
+  ASSERT_NE(panel, nullptr);
+  for (const char* name : {"bg_snd", "e_snd", "cls", "rateBtn"}) EXPECT_TRUE(placedOn(*panel, name, 1)) << name;
+  EXPECT_TRUE(placedOn(*childClass(library, ads, "tmt"), "timer_txt", 1));
+}

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/runtime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A tiny library: a parent whose frames bring children in and out.
+class DisplayTreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("qb-display-" + std::to_string(::getpid()));
+    fs::create_directories(root / "clips");
+    fs::create_directories(root / "pictures");
+    std::ofstream(root / "pictures" / "box.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">)"
+           R"(<rect width="100" height="50" fill="#0a0"/></svg>)";
+    std::ofstream(root / "clips" / "test.json") << R"({
+      "Root": { "frames": 1, "layers": [ { "child": "p", "class": "Parent" } ] },
+      "Parent": { "frames": 3, "labels": { "two": 2 }, "layers": [
+        { "frames": [1, 2], "child": "a", "class": "Kid", "x": 0, "y": 0 },
+        { "frames": [2, 3], "child": "b", "class": "Kid", "x": 200, "y": 0 } ] },
+      "Kid": { "frames": 2, "layers": [ { "picture": "box.svg" } ] }
+    })";
+    runtime = std::make_unique<platform::Runtime>(root.string());
+    runtime->factory().registerClass("Kid", [this](const platform::ClipClass& c, platform::ClipFactory& f) {
+      auto kid = std::make_unique<platform::Clip>(c, f);
+      auto* raw = kid.get();
+      kid->addFrameScript(1, [this, raw] { log.push_back("kid " + raw->name + " frame 1"); });
+      return kid;
+    });
+    runtime->factory().registerClass("Parent", [this](const platform::ClipClass& c, platform::ClipFactory& f) {
+      auto parent = std::make_unique<platform::Clip>(c, f);
+      for (int frame = 1; frame <= 3; ++frame)
+        parent->addFrameScript(frame, [this, frame] { log.push_back("parent frame " + std::to_string(frame)); });
+      return parent;
+    });
+    runtime->stage().setRoot(runtime->factory().create("Root"));
+  }
+  void TearDown() override {
+    runtime.reset();
+    fs::remove_all(root);
+  }
+  platform::Clip& parent() { return runtime->stage().root().clip("p"); }
+
+  fs::path root;
+  std::unique_ptr<platform::Runtime> runtime;
+  std::vector<std::string> log;
+};
+
+TEST_F(DisplayTreeTest, FrameChangesCreateKeepAndDiscardChildren) {
+  EXPECT_EQ(log, (std::vector<std::string>{"kid a frame 1", "parent frame 1"}));
+  platform::Clip& p = parent();
+  platform::Clip* a = &p.clip("a");
+  a->gotoAndStop(2);
+  bool lateStepRan = false;
+  runtime->clock().setTimeout(100, [&] { lateStepRan = true; }, a->watch());
+
+  log.clear();
+  p.gotoAndStop("two");
+  EXPECT_EQ(log, (std::vector<std::string>{"kid b frame 1", "parent frame 2"}));
+  EXPECT_EQ(&p.clip("a"), a);             // placed on both frames: the same instance
+  EXPECT_EQ(p.clip("a").currentFrame(), 2);  // with its state
+
+  log.clear();
+  p.gotoAndStop(2);  // the frame already shown: nothing happens
+  EXPECT_TRUE(log.empty());
+
+  p.gotoAndStop(99);  // past the end shows the last frame
+  EXPECT_EQ(p.currentFrame(), 3);
+  EXPECT_EQ(p.findClip("a"), nullptr);
+  runtime->advanceBy(200);
+  EXPECT_FALSE(lateStepRan) << "a delayed step ran on a discarded clip";
+
+  p.nextFrame();
+  EXPECT_EQ(p.currentFrame(), 3);  // next frame never wraps
+  p.play();
+  runtime->advanceBy(platform::Runtime::kFrameInterval);
+  EXPECT_EQ(p.currentFrame(), 1);  // playing wraps to frame 1
+  EXPECT_THROW(p.clip("nothing"), platform::ContentError);
+}
+
+TEST_F(DisplayTreeTest, PointerRoutingFollowsVisibilityAndInputSwitches) {
+  platform::Clip& p = parent();
+  platform::Clip& a = p.clip("a");
+  int downs = 0, clicks = 0, bubbled = 0;
+  a.on(platform::PointerEventType::Down, "h", [&](platform::PointerEvent&) { ++downs; });
+  a.on(platform::PointerEventType::Down, "h", [&](platform::PointerEvent&) { ++downs; });  // already attached
+  a.on(platform::PointerEventType::Click, "c", [&](platform::PointerEvent&) { ++clicks; });
+  p.on(platform::PointerEventType::Down, "b", [&](platform::PointerEvent&) { ++bubbled; });
+
+  runtime->pointerDown({50, 25});
+  runtime->pointerUp({50, 25});
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(bubbled, 1);
+
+  runtime->pointerDown({50, 25});
+  runtime->pointerUp({150, 25});  // up elsewhere: no click
+  EXPECT_EQ(clicks, 1);
+
+  a.alpha = 0;  // transparent still takes taps
+  runtime->pointerDown({50, 25});
+  EXPECT_EQ(downs, 3);
+  a.visible = false;  // invisible does not
+  runtime->pointerDown({50, 25});
+  EXPECT_EQ(downs, 3);
+  a.visible = true;
+
+  runtime->stage().setInputEnabled(false);  // the input lock
+  runtime->pointerDown({50, 25});
+  EXPECT_EQ(downs, 3);
+  runtime->stage().setInputEnabled(true);
+  a.mouseEnabled = false;  // lets the point through to what lies beneath
+  runtime->pointerDown({50, 25});
+  EXPECT_EQ(downs, 3);
+}
+
+TEST_F(DisplayTreeTest, TweenEndsExactlyAndDiesWithItsTarget) {
+  platform::Clip& a = parent().clip("a");
+  bool done = false;
+  runtime->tweens().to(a, 2000, {.x = -342.0}, platform::ease::quadInOut, [&] { done = true; });
+  runtime->advanceBy(1000);
+  EXPECT_GT(a.x, -342.0);
+  EXPECT_LT(a.x, 0.0);
+  runtime->advanceBy(1000);
+  EXPECT_TRUE(done);
+  EXPECT_DOUBLE_EQ(a.x, -342.0);
+
+  bool late = false;
+  runtime->tweens().to(a, 500, {.alpha = 0.0}, platform::ease::linear, [&] { late = true; });
+  parent().gotoAndStop(3);  // a leaves the tree
+  runtime->advanceBy(1000);
+  EXPECT_FALSE(late);
+  EXPECT_FALSE(runtime->animating());
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/script_driver.h"
+#include "app/state_dump.h"
+#include "app/session.h"
+
+// A whole game on the virtual clock, silent, with its own data folder.
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = std::filesystem::temp_directory_path() /
+              ("qb-test-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir);
+    start();
+  }
+  void TearDown() override {
+    driver.reset();
+    session.reset();
+    std::filesystem::remove_all(dataDir);
+  }
+  // (Re)starts the app on the same data folder, as a player relaunching it.
+  void start() {
+    driver.reset();
+    session.reset();
+    sound = std::make_unique<platform::SilentSound>();
+    app::SessionOptions options;
+    options.dataDir = dataDir;
+    session = std::make_unique<app::GameSession>(options, *sound, network);
+    driver = std::make_unique<app::ScriptDriver>(*session, network, out);
+  }
+  void run(const std::string& script) {
+    std::istringstream in(script);
+    ASSERT_TRUE(driver->run(in)) << driver->error();
+  }
+  void toMenu() { run("wait 10100\nexpect frame playpage\n"); }
+  void newGame() {
+    toMenu();
+    run("tap play_btn\ntap next_btn\nexpect frame main\n");
+  }
+  game::Ads& ads() { return session->ads(); }
+  std::filesystem::path recordFile() const { return dataDir / "Quillbrook.json"; }
+
+  std::filesystem::path dataDir;
+  platform::ScriptedNetworkInfo network;
+  std::unique_ptr<platform::SilentSound> sound;
+  std::unique_ptr<app::GameSession> session;
+  std::unique_ptr<app::ScriptDriver> driver;
+  std::ostringstream out;
+};

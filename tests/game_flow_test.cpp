@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/navigation/hotspot_clip.h"
+#include "game_fixture.h"
+
+using GameFlow = GameFixture;
+
+TEST_F(GameFlow, LoaderMenuInstructionsAndRooms) {
+  run("expect frame loader\nwait 5000\nexpect frame loader\nwait 5000\nexpect frame playpage\n"
+      "expect loadbtn.visible false\n");
+  run("tap play_btn\nexpect frame instrcutionpage\ntap next_btn\nexpect frame main\n");
+  EXPECT_EQ(ads().my.lastFrame, 4);
+  EXPECT_TRUE(ads().f.once);
+  // The six rooms and their arrows.
+  run("expect Right_btn.visible true\nexpect Left_btn.visible false\n"
+      "tap Right_btn\nexpect frame f1\nexpect Left_btn.visible true\n"
+      "tap Right_btn\nexpect frame f2\ntap Right_btn\nexpect frame f3\n"
+      "tap Right_btn\nexpect frame f5\nexpect Right_btn.visible false\n"
+      "tap Left_btn\nexpect frame f3\n");
+  session->runtime.run([&] { ads().gotoAndStop("f4"); });  // reached through a door of f2
+  run("expect Left_btn.visible false\ntap Right_btn\nexpect frame f2\n");
+}
+
+TEST_F(GameFlow, StartRoutineRunsOncePerPlayThrough) {
+  newGame();
+  run("wait 3000\nexpect Ads.timerunss 3\nexpect Ads.score 21\nexpect tmt.timer_txt.text 00:03\n");
+  run("tap Right_btn\ntap Left_btn\nwait 1000\nexpect Ads.timerunss 4\n");
+}
+
+TEST_F(GameFlow, ClockFormatsMinutesAndPausesWhenPlayIsNotActive) {
+  newGame();
+  run("wait 59000\nexpect tmt.timer_txt.text 00:59\nwait 1000\nexpect tmt.timer_txt.text 01:00\n"
+      "expect Ads.score 420\n");
+  // Sound options open: the clock stands still until it closes.
+  run("tap mute_btn\nwait 300\nexpect mute_bg.y 0\nwait 5000\nexpect Ads.timerunss 60\n"
+      "tap mute_bg.cls\nwait 900\nexpect mute_bg.y -850\nwait 1000\nexpect Ads.timerunss 61\n");
+  run("background\nwait 5000\nexpect Ads.timerunss 61\nforeground\nwait 1000\nexpect Ads.timerunss 62\n");
+  ads().my.Hint_clicked = true;
+  run("wait 3000\nexpect Ads.timerunss 62\n");
+  ads().my.Hint_clicked = false;
+  ads().f.timerunss = 100 * 60 - 1;
+  run("wait 1000\nexpect tmt.timer_txt.text 100:00\n");
+}
+
+TEST_F(GameFlow, SoundSwitchesAndMusicRestarts) {
+  newGame();
+  EXPECT_TRUE(sound->isPlaying("bgSound"));
+  run("tap mute_btn\nwait 300\ntap mute_bg.bg_snd\nexpect mute_bg.bg_snd.frame 2\n");
+  EXPECT_FALSE(sound->isPlaying("bgSound"));
+  run("tap mute_bg.e_snd\nexpect mute_bg.e_snd.frame 2\ntap mute_bg.cls\nwait 900\n");
+  sound->calls.clear();
+  run("tap Right_btn\n");
+  for (const auto& call : sound->calls) EXPECT_NE(call.name, "Button") << "effects are off";
+  run("foreground\n");
+  EXPECT_FALSE(sound->isPlaying("bgSound")) << "music is off: coming back must not start it";
+  run("tap mute_btn\nwait 300\ntap mute_bg.bg_snd\nexpect mute_bg.bg_snd.frame 1\n");
+  EXPECT_TRUE(sound->isPlaying("bgSound"));
+  run("background\n");
+  EXPECT_FALSE(sound->isPlaying("bgSound"));
+  run("foreground\n");
+  ASSERT_FALSE(sound->calls.empty());
+  EXPECT_EQ(sound->calls.back().name, "bgSound");
+  EXPECT_EQ(sound->calls.back().startMs, 0);  // the loop starts from its beginning
+}
+
+TEST_F(GameFlow, CloseUpsOpenCloseAndKeepTheirDepth) {
+  newGame();
+  platform::Clip& room = ads().clip("Clip1");
+  auto* mv1 = &room.clip("mv1");
+  const int depth = room.childIndex(mv1);
+  run("tap Clip1.mv1\nexpect Clip1.mv1.frame 2\nexpect MyVar.downPressed true\nexpect MyVar.TopCount 1\n"
+      "expect Down_btn.visible true\nexpect Right_btn.visible false\n");
+  run("tap Down_btn\nexpect Clip1.mv1.frame 1\nexpect MyVar.TopCount 0\nexpect Right_btn.visible true\n");
+  EXPECT_EQ(room.childIndex(&room.clip("mv1")), depth);
+  run("tap Clip1.mv1\nexpect MyVar.TopCount 1\ntap Down_btn\n");  // opens again
+  // A finished close-up no longer opens; a gated one waits for its flags.
+  ads().my.FrmArr.set(1, true);
+  run("tap Right_btn\ntap Left_btn\ntap Clip1.mv1\nexpect MyVar.TopCount 0\n");
+  run("tap Clip1.mv4\nexpect MyVar.TopCount 0\n");
+  ads().my.StandHitArr.set(3, true);
+  ads().my.GulcosebottleHitArr.set(1, true);
+  session->runtime.run([&] { ads().nav.Bg_Fun(1); });
+  run("tap Clip1.mv4\nexpect MyVar.TopCount 4\ntap Down_btn\n");
+}
+
+TEST_F(GameFlow, EveryCloseUpOfEveryRoomOpensAndCloses) {
+  newGame();
+  for (const auto& room : game::kRooms) {
+    session->runtime.run([&] { ads().gotoAndStop(room.label); });
+    ASSERT_EQ(ads().currentLabel(), room.label);
+    for (int n = room.firstCloseUp; n <= room.lastCloseUp; ++n) {
+      if (n == 4 || n == 29) continue;  // gated
+      const std::string path = std::string(room.container) + ".mv" + std::to_string(n);
+      run("tap " + path + "\nexpect MyVar.TopCount " + std::to_string(n) + "\nexpect " + path +
+          ".frame 2\ntap Down_btn\nexpect " + path + ".frame 1\n");
+    }
+  }
+}
+
+TEST_F(GameFlow, EndPageShowsScoreAndPlayAgainClearsEverything) {
+  newGame();
+  run("wait 10000\n");
+  ads().my.gasfiller_hitted = true;
+  session->runtime.run([&] {
+    ads().bar.allremovedfuns();
+    ads().gotoAndStop("finalpages");
+  });
+  run("expect frame finalpages\nexpect total_txt.text 70\nexpect MyVar.lastFrame 10\n");
+  run("tap again_btn\nexpect frame playpage\nexpect loadbtn.visible false\nexpect Ads.min 0\n"
+      "expect MyVar.FrmArr[35] false\nexpect MyVar.gasfiller_hitted false\n");
+  EXPECT_FALSE(std::filesystem::exists(recordFile()));
+}

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "game_fixture.h"
+
+using nlohmann::json;
+using SavedGameTest = GameFixture;
+
+namespace {
+json readRecord(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return json::parse(in);
+}
+}  // namespace
+
+TEST_F(SavedGameTest, RecordHoldsAllKeysAndContinueRestoresPlay) {
+  newGame();
+  run("wait 5000\ntap Right_btn\ntap Clip2.mv7\nbackground\n");
+  const json saved = readRecord(recordFile());
+  EXPECT_EQ(saved.size(), 168u);
+  EXPECT_EQ(saved["lastFrame"], 5);
+  EXPECT_EQ(saved["FrmArr"].size(), 36u);
+  EXPECT_EQ(saved["TabletArr"], json::array({"", 39, 40, 41}));
+  run("quit\n");
+  start();
+  toMenu();
+  run("expect loadbtn.visible true\ntap loadbtn\nexpect frame f1\nexpect Ads.timerunss 5\nexpect Ads.score 35\n"
+      "expect Clip2.mv7.frame 2\nexpect Down_btn.visible true\nexpect Right_btn.visible false\n"
+      "expect tmt.timer_txt.text 00:05\nwait 1000\nexpect Ads.timerunss 6\n");
+  run("tap Down_btn\nexpect Clip2.mv7.frame 1\nexpect Right_btn.visible true\n");
+}
+
+TEST_F(SavedGameTest, PlayClearsTheRecordAndKeysOffTheGameSaveNothing) {
+  newGame();
+  run("background\nquit\n");
+  start();
+  toMenu();
+  run("key A\ntap play_btn\nkey A\nquit\n");  // keys on the menu or instructions write nothing
+  EXPECT_FALSE(std::filesystem::exists(recordFile()));
+  start();
+  toMenu();
+  run("expect loadbtn.visible false\n");
+}
+
+TEST_F(SavedGameTest, ClosingTheWindowOrAKeySavesProgress) {
+  newGame();
+  run("wait 2000\nkey A\n");
+  EXPECT_EQ(readRecord(recordFile())["timerunss"], 2);
+  run("wait 3000\nquit\n");
+  EXPECT_EQ(readRecord(recordFile())["timerunss"], 5);
+  EXPECT_FALSE(ads().f.gametimeStart && !ads().f.timedeactive) << "closing goes through deactivation";
+}
+
+// Each row: what happened since the last full save, and what the record must hold after a kill.
+TEST_F(SavedGameTest, EveryFlushIsOneCoherentMoment) {
+  newGame();
+  auto& my = ads().my;
+  auto& bar = ads().bar;
+  // A room pickup: its flag and the item travel together.
+  my.tinctureNum = 1;
+  session->runtime.run([&] { bar.subtakeInv(7); });
+  json r = readRecord(recordFile());
+  EXPECT_EQ(r["tinctureNum"], 1);
+  EXPECT_EQ(r["array"], json::array({7}));
+
+  // Full save, then consume the steel rod and take the battery.
+  session->runtime.run([&] { bar.subtakeInv(43); });
+  run("wait 1000\nbackground\nforeground\n");
+  run("tap pannals.content.md43\n");
+  session->runtime.run([&] {
+    my.steelrod_hitted = true;
+    bar.coomonremo();
+    my.batteryNum = 1;
+    bar.subtakeInv(44);
+  });
+  r = readRecord(recordFile());
+  EXPECT_EQ(r["steelrod_hitted"], true);
+  EXPECT_EQ(r["array"], json::array({44, 7}));
+
+  // Apples cleared and an item taken: the array and its count go together.
+  my.AppleTakeArr.set(1, true);
+  my.AppleCount = 1;
+  my.HammerHitArr.set(1, true);
+  my.hammer1_hitted = true;
+  run("wait 1000\n");
+  session->runtime.run([&] { bar.subtakeInv(18); });
+  r = readRecord(recordFile());
+  EXPECT_EQ(r["AppleCount"], 1);
+  EXPECT_EQ(r["AppleTakeArr"][1], "true");
+  EXPECT_EQ(r["hammer1_hitted"], true);
+
+  // A take while the strip is scrolled: a save at 0.5 s already holds the item.
+  ads().bar.strip()->x = -342;
+  session->runtime.run([&] { bar.subtakeInv(9); });
+  run("wait 500\nbackground\n");
+  EXPECT_EQ(readRecord(recordFile())["array"][0], 9);
+  run("foreground\nwait 3000\n");
+  EXPECT_EQ(ads().f.array, (std::vector<int>{9, 18, 44, 7}));
+  session->runtime.run([&] { bar.subtakeInv(9); });  // already carried: ignored
+  EXPECT_EQ(ads().f.array.size(), 4u);
+
+  // After the kill, continuing gives exactly that.
+  start();
+  toMenu();
+  run("tap loadbtn\n");
+  EXPECT_EQ(ads().f.array, (std::vector<int>{9, 18, 44, 7}));
+  EXPECT_TRUE(ads().my.steelrod_hitted);
+  EXPECT_EQ(ads().my.AppleCount, 1);
+}
+
+struct RecordCase {
+  const char* name;
+  const char* record;  // the file as written by someone else
+  bool continues;
+};
+
+class DamagedRecord : public GameFixture, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(DamagedRecord, NeverCrashesNorMisleads) {
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(recordFile()) << GetParam().record;
+  start();
+  toMenu();
+  run(std::string("expect loadbtn.visible ") + (GetParam().continues ? "true" : "false") + "\n");
+  if (!GetParam().continues) return;
+  run("tap loadbtn\n");
+  EXPECT_TRUE(ads().inRoom() || ads().currentFrame() == 10);
+  // Whatever the record said, the game is playable: arrows or Down show, the bar lays out.
+  const auto state = nlohmann::json::parse(([&] { std::ostringstream o; o << app::stateDump(ads()); return o.str(); })());
+  if (ads().inRoom()) EXPECT_FALSE(state["arrows"].empty());
+  run("wait 2000\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DamagedRecord,
+    ::testing::Values(
+        RecordCase{"NotJson", "{ this is not a record", false},
+        RecordCase{"NotAnObject", "[1, 2, 3]", false},
+        RecordCase{"LastFrameMenu", R"({"lastFrame": 2})", false},
+        RecordCase{"LastFrameTooHigh", R"({"lastFrame": 11})", false},
+        RecordCase{"LastFrameText", R"({"lastFrame": "5"})", false},
+        RecordCase{"PartialRecord", R"({"lastFrame": 5, "array": [7, 43]})", true},
+        RecordCase{"ForeignCloseUp", R"({"lastFrame": 4, "downPressed": true, "TopCount": 30, "cframe": 4})", true},
+        RecordCase{"CloseUpZero", R"({"lastFrame": 6, "downPressed": true, "TopCount": 0})", true},
+        RecordCase{"BadArray", R"({"lastFrame": 4, "array": [0, 64, 7, 7, "x", -3, 12.5]})", true},
+        RecordCase{"ShortFlags", R"({"lastFrame": 4, "FrmArr": ["", "true"], "OpenArr": [true, false]})", true},
+        RecordCase{"ReplacedLists", R"({"lastFrame": 4, "TabletArr": ["", 1, 2, 3]})", true},
+        RecordCase{"EndPage", R"({"lastFrame": 10, "score": 700})", true}),
+    [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SavedGameTest, ForeignValuesKeepTheirStartValues) {
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(recordFile()) << R"({"lastFrame": 4, "array": [0, 64, 7, 7, "x", 43], "FrmArr": ["", "true"],
+      "TabletArr": ["", 1, 2, 3], "TopCount": 30, "downPressed": true, "score": "lots", "sec": "75"})";
+  start();
+  toMenu();
+  run("tap loadbtn\nexpect frame main\n");
+  EXPECT_EQ(ads().f.array, (std::vector<int>{7, 43}));
+  EXPECT_TRUE(ads().my.FrmArr.isFalse(35));
+  EXPECT_EQ(ads().my.TabletArr.at(1), 39);
+  EXPECT_FALSE(ads().my.downPressed);
+  EXPECT_EQ(ads().f.score, 0);
+  EXPECT_EQ(ads().f.sec, "0");
+  run("expect pannals.content.md7.x 28.5\nexpect pannals.content.md43.x 85.5\n");
+}
+
+TEST_F(SavedGameTest, ADamagedFileIsSetAsideNotDeleted) {
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(recordFile()) << "garbage";
+  start();
+  toMenu();
+  EXPECT_FALSE(std::filesystem::exists(recordFile()));
+  std::ifstream aside(dataDir / "Quillbrook.json.damaged-1");
+  std::string text((std::istreambuf_iterator<char>(aside)), {});
+  EXPECT_EQ(text, "garbage");
+}
+
+TEST_F(SavedGameTest, AFailedWriteKeepsThePreviousRecordAndPlayGoesOn) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  newGame();
+  run("wait 2000\nbackground\nforeground\n");
+  const std::string before = readRecord(recordFile()).dump();
+  ::chmod(dataDir.c_str(), 0555);
+  run("wait 2000\nbackground\nforeground\ntap Right_btn\nexpect frame f1\n");
+  ::chmod(dataDir.c_str(), 0755);
+  EXPECT_EQ(readRecord(recordFile()).dump(), before);
+}
