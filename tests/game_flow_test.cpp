@@ -34,11 +34,23 @@ TEST_F(GameFlow, ClockFormatsMinutesAndPausesWhenPlayIsNotActive) {
   run("wait 59000\nexpect tmt.timer_txt.text 00:59\nwait 1000\nexpect tmt.timer_txt.text 01:00\n"
       "expect Ads.score 420\n");
   // Sound options open: the clock stands still until it closes.
-  run("tap mute_btn\nwait 300\nexpect mute_bg.y 0\nwait 5000\nexpect Ads.timerunss 60\n"
-      "tap mute_bg.cls\nwait 900\nexpect mute_bg.y -850\nwait 1000\nexpect Ads.timerunss 61\n");
-  run("background\nwait 5000\nexpect Ads.timerunss 61\nforeground\nwait 1000\nexpect Ads.timerunss 62\n");
+  auto standsStill = [&](const std::string& pause, const std::string& resume) {
+    run(pause + "\nwait 300\n");
+    const int seconds = ads().f.timerunss, score = ads().f.score;
+    run("wait 5000\n");
+    EXPECT_EQ(ads().f.timerunss, seconds) << pause;
+    EXPECT_EQ(ads().f.score, score) << pause;
+    run(resume + "\nwait 2000\n");
+    EXPECT_GT(ads().f.timerunss, seconds) << resume;
+  };
+  standsStill("tap mute_btn", "tap mute_bg.cls");
+  run("expect mute_bg.y -850\n");
+  standsStill("background", "foreground");
   ads().my.Hint_clicked = true;
-  run("wait 3000\nexpect Ads.timerunss 62\n");
+  run("wait 300\n");
+  const int held = ads().f.timerunss;
+  run("wait 5000\n");
+  EXPECT_EQ(ads().f.timerunss, held);
   ads().my.Hint_clicked = false;
   ads().f.timerunss = 100 * 60 - 1;
   run("wait 1000\nexpect tmt.timer_txt.text 100:00\n");
@@ -111,4 +123,19 @@ TEST_F(GameFlow, EndPageShowsScoreAndPlayAgainClearsEverything) {
   run("tap again_btn\nexpect frame playpage\nexpect loadbtn.visible false\nexpect Ads.min 0\n"
       "expect MyVar.FrmArr[35] false\nexpect MyVar.gasfiller_hitted false\n");
   EXPECT_FALSE(std::filesystem::exists(recordFile()));
+}
+
+// The driver's own script: the loader to the rooms, a save and a quit; then a new launch
+// continues where the player left.
+TEST_F(GameFlow, ScriptedPlayThroughSavesAndContinues) {
+  std::ifstream script(QB_TEST_SCRIPTS "/playthrough.txt");
+  ASSERT_TRUE(script);
+  ASSERT_TRUE(driver->run(script)) << driver->error();
+  const int seconds = ads().f.timerunss;
+  start();
+  toMenu();
+  run("expect loadbtn.visible true\ntap loadbtn\nexpect frame f3\nexpect Clip4.mv24.frame 2\n"
+      "expect Down_btn.visible true\nexpect Ads.ef_mut false\n");
+  EXPECT_EQ(ads().f.timerunss, seconds);
+  run("tap Down_btn\nexpect Clip4.mv24.frame 1\nexpect Left_btn.visible true\n");
 }

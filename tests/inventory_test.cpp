@@ -15,7 +15,7 @@ TEST_F(InventoryTest, SelectDeselectAndConsume) {
     run("wait 900\n");
   }
   EXPECT_EQ(ads().f.array, (std::vector<int>{43, 7, 3}));
-  run("expect pannals.content.md43.x 28.5\nexpect pannals.content.md3.x 142.5\n");
+  run("expect pannals.content.md43.x 97.5\nexpect pannals.content.md3.x 211.5\n");
   run("tap pannals.content.md7\nexpect pannals.content.md7.frame 2\nexpect pannals.content.nn1.frame 2\n");
   run("tap pannals.content.md3\nexpect pannals.content.md7.frame 1\nexpect pannals.content.nn1.frame 1\n"
       "expect pannals.content.md3.frame 2\nexpect pannals.content.nn2.frame 2\n");
@@ -24,7 +24,7 @@ TEST_F(InventoryTest, SelectDeselectAndConsume) {
   session->runtime.run([&] { bar.coomonremo(); });
   EXPECT_EQ(ads().f.array, (std::vector<int>{7, 3}));
   run("expect pannals.content.md43.x 1500\nexpect pannals.content.md43.y 1000\n"
-      "expect pannals.content.md7.x 28.5\n");
+      "expect pannals.content.md7.x 97.5\n");
   run("tap Right_btn\nexpect frame f1\n");  // an arrow press deselects
 }
 
@@ -34,7 +34,7 @@ TEST_F(InventoryTest, TakeSpinsInAndHoldsInputUntilTheSpinEnds) {
   EXPECT_FALSE(ads().inputEnabled());
   run("expect pannals.content.anim.visible true\nwait 790\n");
   EXPECT_FALSE(ads().inputEnabled());
-  run("wait 20\nexpect pannals.content.anim.visible false\nexpect pannals.content.md20.x 28.5\n");
+  run("wait 20\nexpect pannals.content.anim.visible false\nexpect pannals.content.md20.x 97.5\n");
   EXPECT_TRUE(ads().inputEnabled());
 }
 

@@ -130,7 +130,9 @@ TEST_P(DamagedRecord, NeverCrashesNorMisleads) {
   EXPECT_TRUE(ads().inRoom() || ads().currentFrame() == 10);
   // Whatever the record said, the game is playable: arrows or Down show, the bar lays out.
   const auto state = nlohmann::json::parse(([&] { std::ostringstream o; o << app::stateDump(ads()); return o.str(); })());
-  if (ads().inRoom()) EXPECT_FALSE(state["arrows"].empty());
+  if (ads().inRoom()) {
+    EXPECT_FALSE(state["arrows"].empty());
+  }
   run("wait 2000\n");
 }
 
@@ -164,7 +166,7 @@ TEST_F(SavedGameTest, ForeignValuesKeepTheirStartValues) {
   EXPECT_FALSE(ads().my.downPressed);
   EXPECT_EQ(ads().f.score, 0);
   EXPECT_EQ(ads().f.sec, "0");
-  run("expect pannals.content.md7.x 28.5\nexpect pannals.content.md43.x 85.5\n");
+  run("expect pannals.content.md7.x 97.5\nexpect pannals.content.md43.x 154.5\n");
 }
 
 TEST_F(SavedGameTest, ADamagedFileIsSetAsideNotDeleted) {

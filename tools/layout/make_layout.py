@@ -9,7 +9,7 @@ import pathlib
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ROOMS = [("Clip1", "Symbol22_21"), ("Clip2", "Symbol50_284"), ("Clip3", "Symbol51_331"),
          ("Clip4", "Symbol52_369"), ("Clip5", "Symbol53_406"), ("Clip6", "Symbol54_450")]
-SLOTS, SLOT_PITCH, SLOT_X0, SLOT_Y = 48, 57, 28.5, 55
+SLOTS, SLOT_PITCH, SLOT_X0, SLOT_Y = 48, 57, 97.5, 55  # the window starts at x 69 of the bar
 PARK = (1500, 1000)
 
 
