@@ -72,7 +72,6 @@ int runDesktop(const DesktopOptions& options) {
   Window window(sdlWindow);
   platform::MixerSound sound(QB_SOUNDS_DIR);
   platform::SystemNetworkInfo network;
-  int status = 0;
   {
     GameSession session(options.session, sound, network);
     platform::Runtime& runtime = session.runtime;
@@ -146,7 +145,7 @@ int runDesktop(const DesktopOptions& options) {
   }
   SDL_DestroyWindow(sdlWindow);
   SDL_Quit();
-  return status;
+  return 0;
 }
 
 }  // namespace app

@@ -1,14 +1,13 @@
 #include "game/ads/privacy_button.h"
 
 #include "game/shell/ads.h"
+#include "platform/display/button.h"
 
 namespace game {
 
 PrivacyButton::PrivacyButton(const platform::ClipClass& cls, platform::ClipFactory& factory) : Clip(cls, factory) {
   addFrameScript(1, [this] {
-    buttonMode = true;
-    tabEnabled = false;
-    on(platform::PointerEventType::Down, "privacy", [this](platform::PointerEvent&) {
+    platform::makeButton(*this, platform::PointerEventType::Down, "privacy", [this] {
       Ads& ads = adsOf(*this);
       ads.adverts.privacyButtonPressed(ads);
     });

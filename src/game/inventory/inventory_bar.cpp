@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/shell/ads.h"
+#include "platform/core/log.h"
+#include "platform/display/button.h"
 
 namespace game {
 
@@ -37,7 +39,11 @@ std::vector<int> InventoryBar::orderListWithPending() const {
 void InventoryBar::insertFront(int oId) {
   auto& list = ads_.f.array;
   list.insert(list.begin(), oId);
-  if (static_cast<int>(list.size()) > kSlots) list.resize(kSlots);  // the bar has no slot beyond the last
+  if (static_cast<int>(list.size()) > kSlots) {
+    // The bar has no slot beyond the last; play never carries this many.
+    platform::logWarning("inventory bar full: item " + std::to_string(list.back()) + " left the bar");
+    list.resize(kSlots);
+  }
 }
 
 void InventoryBar::subtakeInv(int oId) {
@@ -47,9 +53,9 @@ void InventoryBar::subtakeInv(int oId) {
   if (std::find(list.begin(), list.end(), oId) != list.end()) return;
   if (std::find(pending_.begin(), pending_.end(), oId) != pending_.end()) return;
   ads_.sound.playSound("object");
+  ads_.DisabledFunc();
   platform::Clip* s = strip();
   if (s && (s->x != 0 || !pending_.empty())) {
-    ads_.DisabledFunc();
     const bool alreadyGoingBack = !pending_.empty();
     pending_.push_back(oId);
     if (!alreadyGoingBack)
@@ -63,7 +69,6 @@ void InventoryBar::subtakeInv(int oId) {
         }
       });
   } else {
-    ads_.DisabledFunc();
     RemFun();
     insertFront(oId);
     if (ItemClip* clip = item(oId)) zoomfun1(*clip);
@@ -95,19 +100,11 @@ void InventoryBar::funloop1() {
   ads_.EnabledFunc();
 }
 
-void InventoryBar::funloop() {
-  const auto& list = ads_.f.array;
-  for (size_t a = 0; a < list.size(); ++a) {
-    ItemClip* clip = item(list[a]);
-    platform::Clip* place = slot(static_cast<int>(a));
-    if (!clip || !place) continue;
-    clip->x = place->x;
-    clip->y = place->y;
-    place->gotoAndStop(1);
-  }
-}
+void InventoryBar::funloop() { placeItems(true); }
 
-void InventoryBar::layOut() {
+void InventoryBar::layOut() { placeItems(false); }
+
+void InventoryBar::placeItems(bool resetSlots) {
   const auto& list = ads_.f.array;
   for (size_t a = 0; a < list.size(); ++a) {
     ItemClip* clip = item(list[a]);
@@ -115,6 +112,7 @@ void InventoryBar::layOut() {
     if (!clip || !place) continue;
     clip->x = place->x;
     clip->y = place->y;
+    if (resetSlots) place->gotoAndStop(1);
   }
 }
 
@@ -169,20 +167,16 @@ void InventoryBar::inventrys() {
   for (int n = 1; n <= ads_.f.total; ++n) {
     ItemClip* clip = item(n);
     if (!clip) continue;
-    clip->tabEnabled = false;
     clip->id = n;
-    clip->on(PointerEventType::Down, "pannalscontentclicks",
-             [this, clip](platform::PointerEvent&) { pannalscontentclicks(*clip); });
+    platform::makeButton(*clip, PointerEventType::Down, "pannalscontentclicks",
+                         [this, clip] { pannalscontentclicks(*clip); }, false);
   }
 }
 
 void InventoryBar::allremovedfuns() {
   ads_.clock.stop();
   for (int n = 1; n <= ads_.f.total; ++n)
-    if (ItemClip* clip = item(n)) {
-      clip->buttonMode = false;
-      clip->off(PointerEventType::Down, "pannalscontentclicks");
-    }
+    if (ItemClip* clip = item(n)) platform::unmakeButton(*clip, PointerEventType::Down, "pannalscontentclicks");
   ads_.object("mute_btn").off(PointerEventType::Down, "mutefun");
   ads_.object("Right_btn").off(PointerEventType::Down, "Right_btnFun");
   ads_.object("Left_btn").off(PointerEventType::Down, "Left_btnFun");

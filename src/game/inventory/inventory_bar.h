@@ -53,6 +53,7 @@ class InventoryBar {
 
  private:
   void insertFront(int oId);
+  void placeItems(bool resetSlots);
   void scrollBy(double dx);
   Ads& ads_;
   std::vector<int> pending_;  // taken while the strip scrolls back; inserted when it is back

@@ -1,6 +1,7 @@
 #include "game/inventory/inventory_bar_clip.h"
 
 #include "game/shell/ads.h"
+#include "platform/display/button.h"
 
 namespace game {
 
@@ -13,17 +14,8 @@ InventoryBarClip::InventoryBarClip(const platform::ClipClass& cls, platform::Cli
 
 void InventoryBarClip::startFun() {
   stop();
-  auto wire = [this](const char* name, void (InventoryBar::*press)()) {
-    DisplayObject& button = object(name);
-    button.buttonMode = true;
-    button.tabEnabled = false;
-    button.on(PointerEventType::Down, "scroll", [this, press](platform::PointerEvent&) {
-      InventoryBar& bar = adsOf(*this).bar;
-      (bar.*press)();
-    });
-  };
-  wire("mov_up1", &InventoryBar::mov_up1Pressed);
-  wire("mov_dwn", &InventoryBar::mov_dwnPressed);
+  platform::makeButton(object("mov_up1"), PointerEventType::Down, "scroll", [this] { adsOf(*this).bar.mov_up1Pressed(); });
+  platform::makeButton(object("mov_dwn"), PointerEventType::Down, "scroll", [this] { adsOf(*this).bar.mov_dwnPressed(); });
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/navigation/hotspot_clip.h"
 #include "game/shell/ads.h"
+#include "platform/display/button.h"
 
 namespace game {
 
@@ -28,8 +29,7 @@ void Navigation::roomEntry(int frame) {
   ads_.stop();
   if (frame == Ads::kFirstRoom) {
     ads_.object("watch_vid").visible = false;
-    ads_.object("walk_btn").on(PointerEventType::Click, "walk_fun",
-                               [this](platform::PointerEvent&) { ads_.adverts.walk_fun(ads_); });
+    ads_.wireButton("walk_btn", PointerEventType::Click, "walk_fun", [this] { ads_.adverts.walk_fun(ads_); });
     ads_.coomonfunscalls();
     if (ads_.currentFrame() != frame) return;
   }
@@ -57,16 +57,15 @@ void Navigation::BtnVisible_Fun() {
   const RoomInfo* room = currentRoom();
   if (!room) return;
   for (const char* name : arrows) ads_.object(name).visible = false;
-  auto show = [this](const char* name, const char* key, void (Navigation::*action)()) {
-    platform::DisplayObject& arrow = ads_.object(name);
-    arrow.visible = true;
-    arrow.on(PointerEventType::Down, key, [this, action](platform::PointerEvent&) { (this->*action)(); });
+  auto show = [this](const char* name, const char* key, std::function<void()> action) {
+    ads_.object(name).visible = true;
+    ads_.wireButton(name, PointerEventType::Down, key, std::move(action), false);
   };
   if (!ads_.my.downPressed) {
-    if (room->right) show("Right_btn", "Right_btnFun", &Navigation::Right_btnFun);
-    if (room->left) show("Left_btn", "Left_btnFun", &Navigation::Left_btnFun);
+    if (room->right) show("Right_btn", "Right_btnFun", [this] { Right_btnFun(); });
+    if (room->left) show("Left_btn", "Left_btnFun", [this] { Left_btnFun(); });
   } else {
-    show("Down_btn", "Down_btnFun", &Navigation::Down_btnFun);
+    show("Down_btn", "Down_btnFun", [this] { Down_btnFun(); });
   }
 }
 
@@ -101,10 +100,8 @@ void Navigation::Bg_Fun(int roomIndex) {
     if (n == 29) gate = my.tape1Num == 1;
     if (spot->currentFrame() == 1 && my.FrmArr.isFalse(n) && gate) {
       spot->ind = box->childIndex(spot);
-      spot->buttonMode = true;
       spot->cont = n;
-      spot->on(PointerEventType::Click, "bg_fun",
-               [this, roomIndex, spot](platform::PointerEvent&) { bg_fun(roomIndex, *spot); });
+      platform::makeButton(*spot, PointerEventType::Click, "bg_fun", [this, roomIndex, spot] { bg_fun(roomIndex, *spot); });
     }
   }
 }
@@ -112,8 +109,7 @@ void Navigation::Bg_Fun(int roomIndex) {
 void Navigation::bg_fun(int roomIndex, HotspotClip& spot) {
   ads_.bar.RemFun();
   ads_.MClip = &spot;
-  spot.off(PointerEventType::Click, "bg_fun");
-  spot.buttonMode = false;
+  platform::unmakeButton(spot, PointerEventType::Click, "bg_fun");
   if (platform::Clip* box = container(roomIndex)) box->raiseToTop(&spot);
   if (spot.currentFrame() == 1) {
     MyVar& my = ads_.my;
@@ -129,7 +125,7 @@ void Navigation::BlackTweenFun1() {
   BtnVisible_Fun();
 }
 
-bool Navigation::leaveResets(const RoomInfo& room) {
+bool Navigation::leaveResets(const RoomInfo& room, bool zoomLens) {
   MyVar& my = ads_.my;
   HotspotClip* open = ads_.MClip.get();
   if (!open || open->currentLabel() != "a2") return false;
@@ -147,7 +143,7 @@ bool Navigation::leaveResets(const RoomInfo& room) {
     my.PumpCount = 0;
     return true;
   }
-  if (label == "main" && open->name == "mv2" && !my.XrayDone) {
+  if (zoomLens && label == "main" && open->name == "mv2" && !my.XrayDone) {
     ads_.pieces.Zoomlens_Fun();
     return true;
   }
@@ -159,7 +155,7 @@ void Navigation::Down_btnFun() {
   ads_.bar.RemFun();
   const RoomInfo* room = currentRoom();
   if (!room) return;
-  leaveResets(*room);
+  leaveResets(*room, true);
   MyVar& my = ads_.my;
   my.downPressed = false;
   my.TopCount = 0;
@@ -173,8 +169,6 @@ void Navigation::Down_btnFun() {
   BlackTweenFun();
 }
 
-void Navigation::BlackTweenFun() {
-  if (roomByFrame(ads_.my.cframe)) ads_.gotoAndStop(ads_.my.cframe);
-}
+void Navigation::BlackTweenFun() { ads_.gotoAndStop(ads_.my.cframe); }
 
 }  // namespace game

@@ -21,12 +21,14 @@ class Navigation {
   void BtnVisible_Fun();
   void Right_btnFun();
   void Left_btnFun();
-  void Up_btnFun() {}
   void Down_btnFun();
   void Bg_Fun(int room);                          // Bg1_Fun .. Bg6_Fun
   void bg_fun(int room, HotspotClip& hotspot);    // bg1_fun .. bg6_fun
   void BlackTweenFun1();
   void BlackTweenFun();
+  // Drops half-done work of the open close-up when it is left: the slide order of mv25 and
+  // the pump strokes of mv22, and with `zoomLens` the lent lens of mv2. True if one applied.
+  bool leaveResets(const RoomInfo& room, bool zoomLens);
 
   const RoomInfo* currentRoom() const;
   platform::Clip* container(int room);  // Clip1..Clip6 when on screen
@@ -34,7 +36,6 @@ class Navigation {
 
  private:
   void walk(const std::string& target);
-  bool leaveResets(const RoomInfo& room);
   Ads& ads_;
 };
 

@@ -1,5 +1,7 @@
 #include "game/shell/ads.h"
 
+#include "platform/display/button.h"
+
 namespace game {
 
 using platform::PointerEventType;
@@ -22,16 +24,13 @@ Ads& adsOf(platform::Clip& clip) {
   return *ads;
 }
 
-void Ads::DisabledFunc() { mouseChildren = false; }
-void Ads::EnabledFunc() { mouseChildren = true; }
-bool Ads::inputEnabled() const { return mouseChildren; }
+void Ads::DisabledFunc() { services.runtime.stage().setInputEnabled(false); }
+void Ads::EnabledFunc() { services.runtime.stage().setInputEnabled(true); }
+bool Ads::inputEnabled() const { return services.runtime.stage().inputEnabled(); }
 
 void Ads::wireButton(const std::string& name, PointerEventType type, const std::string& key,
                      std::function<void()> action, bool handCursor) {
-  DisplayObject& button = object(name);
-  button.on(type, key, [action = std::move(action)](platform::PointerEvent&) { action(); });
-  if (handCursor) button.buttonMode = true;
-  button.tabEnabled = false;
+  platform::makeButton(object(name), type, key, std::move(action), handCursor);
 }
 
 void Ads::resetvaribl() {

@@ -68,8 +68,14 @@ class Ads : public platform::Clip {
   void instructionEntry();
   void endEntry();
   void restoreItemLooks();
+
+ public:
+  // makeButton on the named control of the main timeline.
   void wireButton(const std::string& name, platform::PointerEventType type, const std::string& key,
                   std::function<void()> action, bool handCursor = true);
+  void rateButton(const std::string& name) {
+    wireButton(name, platform::PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
+  }
 };
 
 // Every clip reaches the main timeline as the root of its tree.

@@ -31,7 +31,6 @@ struct ItemList {
   int items[4];
   int at(int k) const { return k >= 1 && k <= 3 ? items[k] : 0; }
   nlohmann::json toJson() const { return nlohmann::json::array({"", items[1], items[2], items[3]}); }
-  bool operator==(const ItemList& o) const { return at(1) == o.at(1) && at(2) == o.at(2) && at(3) == o.at(3); }
 };
 
 }  // namespace game

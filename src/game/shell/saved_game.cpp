@@ -146,7 +146,7 @@ void SavedGame::loadFun() {
   // A close-up reopened on continue must be one of the saved room's own, opened from it.
   const RoomInfo* room = roomByFrame(m.lastFrame);
   if (m.downPressed && !(room && room->hasCloseUp(m.TopCount) && m.cframe == room->frame)) {
-    if (m.downPressed) in.refuse("downPressed/TopCount");
+    in.refuse("downPressed/TopCount");
     m.downPressed = MyVar().downPressed;
     m.TopCount = MyVar().TopCount;
   }

@@ -1,7 +1,7 @@
 // The screens of the main timeline other than the rooms: loader, menu, instruction page and
 // end page, and the buttons that lead between them.
 #include "game/shell/ads.h"
-#include "platform/core/log.h"
+#include "platform/display/button.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void Ads::firstFrame() {
 
 void Ads::menuEntry() {
   stop();
-  wireButton("rateBtn", PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
+  rateButton("rateBtn");
   wireButton("play_btn", PointerEventType::Down, "playNow1", [this] { playNow1(); });
   DisplayObject& load = object("loadbtn");
   load.visible = false;
@@ -47,16 +47,14 @@ void Ads::menuEntry() {
 
 void Ads::playNow1() {
   sound.playSound("Button");
-  DisplayObject& play = object("play_btn");
-  play.off(PointerEventType::Down, "playNow1");
-  play.buttonMode = false;
+  platform::unmakeButton(object("play_btn"), PointerEventType::Down, "playNow1");
   save.clear();
   gotoAndStop("instrcutionpage");
 }
 
 void Ads::instructionEntry() {
   stop();
-  wireButton("rateBtn", PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
+  rateButton("rateBtn");
   wireButton("next_btn", PointerEventType::Down, "nxtpage", [this] { nxtpage(); });
 }
 
@@ -84,7 +82,7 @@ void Ads::loadbtn_fun() {
 
 void Ads::endEntry() {
   stop();
-  wireButton("rateBtn", PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
+  rateButton("rateBtn");
   EnabledFunc();
   my.lastFrame = kEndPage;
   save.writeLastFrame(kEndPage);

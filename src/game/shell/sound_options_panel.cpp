@@ -1,6 +1,7 @@
 #include "game/shell/sound_options_panel.h"
 
 #include "game/shell/ads.h"
+#include "platform/display/button.h"
 
 namespace game {
 
@@ -14,23 +15,15 @@ SoundOptionsPanel::SoundOptionsPanel(const platform::ClipClass& cls, platform::C
 void SoundOptionsPanel::entry() {
   stop();
   Ads& ads = adsOf(*this);
-  auto wire = [this](const char* name, const char* key, void (SoundOptionsPanel::*action)()) {
-    DisplayObject& button = object(name);
-    button.on(PointerEventType::Click, key, [this, action](platform::PointerEvent&) { (this->*action)(); });
-    button.buttonMode = true;
-    button.tabEnabled = false;
-  };
-  wire("bg_snd", "music", &SoundOptionsPanel::musicSwitch);
-  wire("e_snd", "effects", &SoundOptionsPanel::effectsSwitch);
-  wire("cls", "close", &SoundOptionsPanel::closePanel);
+  platform::makeButton(object("bg_snd"), PointerEventType::Click, "music", [this] { musicSwitch(); });
+  platform::makeButton(object("e_snd"), PointerEventType::Click, "effects", [this] { effectsSwitch(); });
+  platform::makeButton(object("cls"), PointerEventType::Click, "close", [this] { closePanel(); });
   clip("bg_snd").gotoAndStop(ads.f.bg_mut ? 2 : 1);
   clip("e_snd").gotoAndStop(ads.f.ef_mut ? 2 : 1);
-  DisplayObject& rate = object("rateBtn");
-  rate.on(PointerEventType::Down, "rate", [this](platform::PointerEvent&) {
+  platform::makeButton(object("rateBtn"), PointerEventType::Down, "rate", [this] {
     Ads& a = adsOf(*this);
     a.adverts.rateButtonPressed(a);
   });
-  rate.buttonMode = true;
 }
 
 void SoundOptionsPanel::musicSwitch() {

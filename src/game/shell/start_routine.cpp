@@ -1,6 +1,5 @@
 // The start routine: once per play-through, on the first entry into a room view.
 #include "game/inventory/item_clip.h"
-#include "game/navigation/hotspot_clip.h"
 #include "game/shell/ads.h"
 
 namespace game {
@@ -65,22 +64,11 @@ void Ads::coomonfunscalls() {
   wireButton("Left_btn", PointerEventType::Down, "Left_btnFun", [this] { nav.Left_btnFun(); });
   wireButton("Down_btn", PointerEventType::Down, "Down_btnFun", [this] { nav.Down_btnFun(); });
   wireButton("mute_btn", PointerEventType::Down, "mutefun", [this] { sound.mutefun(); });
-  wireButton("mute_bg.rateBtn", PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
+  rateButton("mute_bg.rateBtn");
   restoreItemLooks();
 
-  // Leave resets for a game continued with a half-done close-up open.
-  const std::string label = currentLabel();
-  HotspotClip* open = MClip.get();
-  if (label == "f4" && open && open->name == "mv25" && open->currentLabel() == "a2" && !my.SlideDone) {
-    bar.RemFun();
-    my.SlideNewpieceCheckCount = 0;
-    my.SlideNewpieceHitCount = 0;
-    for (int k = 1; k <= 3; ++k) my.SlideNewpieceHitArr.set(k, false);
-    for (int item : {36, 37, 38})
-      if (ItemClip* clip = bar.item(item)) clip->visible = true;
-  } else if (label == "f3" && open && open->name == "mv22" && open->currentLabel() == "a2" && !my.PumpDone) {
-    my.PumpCount = 0;
-  }
+  // A game continued with a half-done close-up open drops that work, as leaving would.
+  if (const RoomInfo* room = nav.currentRoom()) nav.leaveResets(*room, false);
 
   if (my.gasfiller_hitted) {
     clock.stop();

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <filesystem>
 
 #include "platform/core/log.h"
 
@@ -64,10 +63,6 @@ void MixerSound::play(const std::string& name, int loops, int startMs) {
 
 void MixerSound::stopAll() {
   if (open_) Mix_HaltChannel(-1);
-}
-
-bool MixerSound::has(const std::string& name) const {
-  return std::filesystem::exists(folder_ + "/" + name + ".wav");
 }
 
 }  // namespace platform

@@ -19,7 +19,6 @@ class MixerSound : public SoundService {
   bool open();  // opens the audio device; false leaves the game silent
   void play(const std::string& name, int loops, int startMs) override;
   void stopAll() override;
-  bool has(const std::string& name) const override;
 
  private:
   Mix_Chunk* chunk(const std::string& name);

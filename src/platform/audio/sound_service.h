@@ -11,7 +11,6 @@ class SoundService {
   // loops: how many times to repeat after the first play (0 = once); startMs: where to begin.
   virtual void play(const std::string& name, int loops = 0, int startMs = 0) = 0;
   virtual void stopAll() = 0;
-  virtual bool has(const std::string& name) const = 0;
 };
 
 // Plays nothing and remembers what it was asked, for tests and the headless driver.
@@ -30,7 +29,6 @@ class SilentSound : public SoundService {
     calls.push_back({"", 0, 0});
     playing.clear();
   }
-  bool has(const std::string&) const override { return true; }
   bool isPlaying(const std::string& name) const {
     for (const auto& p : playing)
       if (p == name) return true;

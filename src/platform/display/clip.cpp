@@ -1,7 +1,6 @@
 #include "platform/display/clip.h"
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 
 #include "platform/display/picture.h"

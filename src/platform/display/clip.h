@@ -46,12 +46,6 @@ class Clip : public DisplayObject {
   TextField& text(const std::string& dotPath);
   DisplayObject& object(const std::string& dotPath);
   Clip* findClip(const std::string& dotPath);
-  template <class T>
-  T& as(const std::string& dotPath) {
-    auto* typed = dynamic_cast<T*>(&clip(dotPath));
-    if (!typed) throw ContentError(describe() + ": " + dotPath + " is not of the expected kind");
-    return *typed;
-  }
 
   // Called once by the factory after the clip is attached: enters frame 1.
   void start();

@@ -1,11 +1,9 @@
 #include "platform/display/clip_library.h"
 
 #include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 
 namespace platform {
 

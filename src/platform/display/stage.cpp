@@ -55,6 +55,16 @@ void collectClips(DisplayObject& node, std::vector<std::pair<Clip*, Watch>>& out
   for (const auto& child : node.children()) collectClips(*child, out);
 }
 
+// Asked before every step of the clock, so it stops at the first playing clip.
+bool playingBelow(const DisplayObject& node) {
+  if (const Clip* c = node.kind() == DisplayObject::Kind::Clip ? static_cast<const Clip*>(&node) : nullptr;
+      c && c->isPlaying() && c->totalFrames() > 1)
+    return true;
+  for (const auto& child : node.children())
+    if (playingBelow(*child)) return true;
+  return false;
+}
+
 }  // namespace
 
 Stage::~Stage() {
@@ -103,13 +113,6 @@ void Stage::frameTick() {
     if (!watch.expired()) clip->tick();
 }
 
-bool Stage::anyClipPlaying() const {
-  if (!root_) return false;
-  std::vector<std::pair<Clip*, Watch>> clips;
-  collectClips(*root_, clips);
-  for (auto& [clip, watch] : clips)
-    if (clip->isPlaying() && clip->totalFrames() > 1) return true;
-  return false;
-}
+bool Stage::anyClipPlaying() const { return root_ && playingBelow(*root_); }
 
 }  // namespace platform
