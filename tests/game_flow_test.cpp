@@ -139,3 +139,10 @@ TEST_F(GameFlow, ScriptedPlayThroughSavesAndContinues) {
   EXPECT_EQ(ads().f.timerunss, seconds);
   run("tap Down_btn\nexpect Clip4.mv24.frame 1\nexpect Left_btn.visible true\n");
 }
+
+TEST_F(GameFlow, ScreenIsKeptAwakeFromLaunch) {
+  // The app starts active: no switch to the front comes before the player's first one.
+  EXPECT_TRUE(session->lifecycle.keepAwake());
+  run("background\nforeground\n");
+  EXPECT_TRUE(session->lifecycle.keepAwake());
+}
