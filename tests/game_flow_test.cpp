@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "game/navigation/hotspot_clip.h"
@@ -44,7 +45,7 @@ TEST_F(GameFlow, ClockFormatsMinutesAndPausesWhenPlayIsNotActive) {
     EXPECT_GT(ads().f.timerunss, seconds) << resume;
   };
   standsStill("tap mute_btn", "tap mute_bg.cls");
-  run("expect mute_bg.y -850\n");
+  run("expect mute_bg.y -850\nexpect mute_bg.cls.frame 2\n");  // the close button keeps its pressed look
   standsStill("background", "foreground");
   ads().my.Hint_clicked = true;
   run("wait 300\n");
@@ -145,4 +146,25 @@ TEST_F(GameFlow, ScreenIsKeptAwakeFromLaunch) {
   EXPECT_TRUE(session->lifecycle.keepAwake());
   run("background\nforeground\n");
   EXPECT_TRUE(session->lifecycle.keepAwake());
+}
+
+// The start routine hands the slide holder (item 35) over for a placed piece only while a
+// prepared slide is still to be taken from it.
+TEST_F(GameFlow, SlideHolderIsHandedOverOnlyWhileASlideIsLeft) {
+  struct Case {
+    const char* takes;  // SlidepieceTakeArr[4..6]
+    bool handedOver;
+  };
+  for (const Case& c : {Case{R"("true", "true", "true")", false}, Case{R"("true", "false", "true")", true},
+                        Case{R"("false", "false", "false")", true}}) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(recordFile()) << R"({"lastFrame": 4, "slidesNum": 0, "SlidepieceHitArr": ["", "true", "false", "false"],)"
+                                << R"("SlidepieceTakeArr": ["", "true", "false", "false", )" << c.takes << "]}";
+    start();
+    toMenu();
+    run("tap loadbtn\nexpect frame main\nwait 3000\n");
+    const auto& order = ads().f.array;
+    EXPECT_EQ(std::find(order.begin(), order.end(), 35) != order.end(), c.handedOver) << c.takes;
+    EXPECT_EQ(ads().my.slidesNum, c.handedOver ? 1 : 0) << c.takes;
+  }
 }
