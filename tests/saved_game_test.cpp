@@ -116,6 +116,8 @@ struct RecordCase {
   const char* record;  // the file as written by someone else
   bool continues;
 };
+// The log names the case, not the bytes of the struct.
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
 
 class DamagedRecord : public GameFixture, public ::testing::WithParamInterface<RecordCase> {};
 
