@@ -121,6 +121,12 @@ TEST_F(GameFlow, EndPageShowsScoreAndPlayAgainClearsEverything) {
     ads().gotoAndStop("finalpages");
   });
   run("expect frame finalpages\nexpect total_txt.text 70\nexpect MyVar.lastFrame 10\n");
+  // The confetti lies over the whole page and lets every touch through; the badge's plain
+  // button stays out of the focus order.
+  const platform::Rect again = ads().object("again_btn").boundsIn(nullptr);
+  ASSERT_TRUE(ads().object("confetti").boundsIn(nullptr).intersects(again));
+  EXPECT_EQ(session->runtime.stage().hitTest(again.centre()), &ads().object("again_btn"));
+  EXPECT_FALSE(ads().object("badge.aa").tabEnabled);
   run("tap again_btn\nexpect frame playpage\nexpect loadbtn.visible false\nexpect Ads.min 0\n"
       "expect MyVar.FrmArr[35] false\nexpect MyVar.gasfiller_hitted false\n");
   EXPECT_FALSE(std::filesystem::exists(recordFile()));
