@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -182,15 +184,45 @@ TEST_F(SavedGameTest, ADamagedFileIsSetAsideNotDeleted) {
   EXPECT_EQ(text, "garbage");
 }
 
+namespace {
+
+// While it lives, files this process writes cannot grow past a few bytes: the write fails
+// with EFBIG, for root too. The signal such a write raises is ignored meanwhile.
+class TinyFileLimit {
+ public:
+  TinyFileLimit() {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved_;
+    tiny.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~TinyFileLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  TinyFileLimit(const TinyFileLimit&) = delete;
+  TinyFileLimit& operator=(const TinyFileLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+};
+
+}  // namespace
+
 TEST_F(SavedGameTest, AFailedWriteKeepsThePreviousRecordAndPlayGoesOn) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   newGame();
   run("wait 2000\nbackground\nforeground\n");
   const std::string before = readRecord(recordFile()).dump();
-  ::chmod(dataDir.c_str(), 0555);
-  run("wait 2000\nbackground\nforeground\ntap Right_btn\nexpect frame f1\n");
-  ::chmod(dataDir.c_str(), 0755);
+  {
+    TinyFileLimit limit;
+    run("wait 2000\nbackground\nforeground\ntap Right_btn\nexpect frame f1\n");
+  }
   EXPECT_EQ(readRecord(recordFile()).dump(), before);
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "Quillbrook.json.tmp")) << "the half-written copy is left behind";
+  run("background\n");  // with room to write again, the save goes through
+  EXPECT_EQ(readRecord(recordFile())["lastFrame"], 5);
 }
 
 // One event, one moment on disk: a flush asked for inside a handler writes what the handler
