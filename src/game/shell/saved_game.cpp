@@ -157,9 +157,10 @@ void SavedGame::loadFun() {
   // A close-up reopened on continue must be one of the saved room's own, opened from it.
   const RoomInfo* room = roomByFrame(m.lastFrame);
   if (m.downPressed && !(room && room->hasCloseUp(m.TopCount) && m.cframe == room->frame)) {
-    in.refuse("downPressed/TopCount");
+    in.refuse("downPressed/TopCount/cframe");
     m.downPressed = MyVar().downPressed;
     m.TopCount = MyVar().TopCount;
+    m.cframe = MyVar().cframe;
   }
   if (!m.downPressed && !(room && room->hasCloseUp(m.TopCount))) m.TopCount = MyVar().TopCount;
   if (!roomByFrame(m.cframe)) m.cframe = room ? room->frame : MyVar().cframe;
