@@ -106,3 +106,15 @@ TEST_F(InventoryTest, PlayAgainEmptiesTheBarAndWhatWaitsForIt) {
   std::ifstream in(recordFile());
   EXPECT_EQ(nlohmann::json::parse(in)["array"], nlohmann::json::array({12}));
 }
+
+// The strip's first stop back, and deselecting with the last carried item highlighted.
+TEST_F(InventoryTest, ScrollBackFromTheFirstStopAndDeselectTheLastSlot) {
+  newGame();
+  auto& bar = ads().bar;
+  takeAndSettle(bar, {3, 7, 43});
+  run("tap pannals.mov_up1\nwait 2100\nexpect pannals.content.x -342\n"
+      "tap pannals.mov_dwn\nwait 2100\nexpect pannals.content.x 0\n");
+  run("tap pannals.content.md3\nexpect pannals.content.nn2.frame 2\n");  // the oldest: the last slot in use
+  session->runtime.run([&] { bar.RemFun(); });
+  run("expect pannals.content.md3.frame 1\nexpect pannals.content.nn2.frame 1\n");
+}
