@@ -91,7 +91,7 @@ TEST_F(RecordKeys, EveryKeyIsBoundToTheFieldOfItsName) {
     const auto& [key, member] = kInts[i];
     const game::IntField* range = intField(key);
     ASSERT_NE(range, nullptr) << key << " is not saved";
-    const long span = static_cast<long>(std::min(range->max - range->min, 1000));
+    const long span = std::min(static_cast<long>(range->max) - range->min, 1000L);
     int value = range->min + 1 + static_cast<int>(static_cast<long>(i) % span);
     if (value == initial.*member) value = value < range->max ? value + 1 : range->min;
     wanted.*member = value;

@@ -73,8 +73,8 @@ void Runtime::atEventEnd(std::function<void()> fn, Watch owner) {
 
 void Runtime::endEvent(bool countsAsWork) {
   if (--eventDepth_ > 0) return;
-  // Work queued here may queue more (a flush that takes an item); run until quiet, as one
-  // event still, so that nothing it asks for is deferred past its end.
+  // End-of-event work may ask for more; that runs in the same pass, still inside the event,
+  // so nothing is put off past its end.
   ++eventDepth_;
   while (!atEventEnd_.empty()) {
     auto due = std::move(atEventEnd_);
