@@ -130,4 +130,25 @@ TEST_F(ScriptDriverTest, StateNamesTheOpenCloseUpAndFlushesEachLine) {
   buffer.str("");
   ASSERT_TRUE(piped.runLine("state"));
   EXPECT_TRUE(json::parse(buffer.str())["closeUp"].is_null());
+
+  // A stand-in examination panel: its page counts as open once the panel leaves frame 1.
+  if (platform::Clip* real = ads().findClip("panel")) ads().removeChild(real);
+  auto& factory = session->runtime.factory();
+  auto& panel = static_cast<platform::Clip&>(ads().addChild(factory.create("Slot")));
+  panel.name = "panel";
+  panel.start();
+  auto& page = static_cast<platform::Clip&>(panel.addChild(factory.create("SoundSwitch")));
+  page.name = "page";
+  page.start();
+  page.gotoAndStop(2);
+  auto pageState = [&] {
+    buffer.str("");
+    EXPECT_TRUE(piped.runLine("state"));
+    return json::parse(buffer.str())["panelPage"];
+  };
+  EXPECT_TRUE(pageState().is_null()) << "the panel on frame 1 is closed";
+  panel.gotoAndStop(2);
+  const json open = pageState();
+  EXPECT_EQ(open["class"], "SoundSwitch");
+  EXPECT_EQ(open["frame"], 2);
 }
