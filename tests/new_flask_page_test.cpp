@@ -51,7 +51,8 @@ TEST_F(NewFlaskPageTest, ThreeAcidsInOrderOpenTheDoorsAndGiveFlaskThree) {
     const char *target, *overlay;
     int filled, nextRest, nextLook;
   };
-  const Step steps[] = {{46, "box1", "ncNew1", 2, 31, 3}, {45, "box2", "ncNew2", 4, 64, 5}, {47, "box3", "ncNew3", 6, 95, 7}};
+  const Step steps[] = {
+      {46, "box1", "ncNew1", 2, 31, 3}, {45, "box2", "ncNew2", 4, 64, 5}, {47, "box3", "ncNew3", 6, 95, 7}};
   int k = 0;
   for (const Step& s : steps) {
     ++k;

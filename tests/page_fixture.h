@@ -14,9 +14,7 @@ class PageFixture : public GameFixture {
       run("wait 900\n");
     }
   }
-  bool carried(int item) {
-    return std::find(ads().f.array.begin(), ads().f.array.end(), item) != ads().f.array.end();
-  }
+  bool carried(int item) { return std::find(ads().f.array.begin(), ads().f.array.end(), item) != ads().f.array.end(); }
   // Selects item N in the bar (its clip shows frame 2 afterwards).
   void select(int item) { run("tap pannals.content.md" + std::to_string(item) + "\n"); }
   std::string look(int item) { return "pannals.content.md" + std::to_string(item) + ".bb.frame"; }

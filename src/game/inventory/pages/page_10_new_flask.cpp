@@ -21,7 +21,7 @@ struct NewFlaskPage::AcidStep {
   int acid;
   int acidFlag;  // element of AcidHitArr
   const char* overlay;
-  int doorFlag;    // element of OpenArr
+  int doorFlag;     // element of OpenArr
   int lookWaiting;  // 0: the flask keeps the look it has
   int lookFilled;
   const char* animation;
@@ -39,11 +39,12 @@ const std::array<NewFlaskPage::AcidStep, 3> kSteps = {{
 
 }  // namespace
 
-NewFlaskPage::NewFlaskPage(const platform::ClipClass& cls, platform::ClipFactory& factory)
-    : ContentClip(cls, factory) {
+NewFlaskPage::NewFlaskPage(const platform::ClipClass& cls, platform::ClipFactory& factory) : ContentClip(cls, factory) {
   for (const AcidStep& step : kSteps) {
-    if (step.rest) rest(step.rest, [this, &step] { restOn(step); });
-    else rest(1, [this, &step] { restOn(step); });
+    if (step.rest)
+      rest(step.rest, [this, &step] { restOn(step); });
+    else
+      rest(1, [this, &step] { restOn(step); });
     stretch(step.animFirst, step.animRelease);
   }
   rest("a7", [this] { offerFlask(); });
@@ -101,9 +102,9 @@ void NewFlaskPage::offerFlask() {
     object("flask3").visible = false;
     return;
   }
-  armPickup("flask3", {kFlaskThree, [this] { return my().FlaskTakeArr.isTrue(3); },
-                       [this] { my().FlaskTakeArr.set(3, true); },
-                       [this] { handOverReward(ads(), kNewFlask, kFlaskThree); }});
+  armPickup("flask3",
+            {kFlaskThree, [this] { return my().FlaskTakeArr.isTrue(3); }, [this] { my().FlaskTakeArr.set(3, true); },
+             [this] { handOverReward(ads(), kNewFlask, kFlaskThree); }});
   setLook(kNewFlask, 7);
 }
 
