@@ -26,15 +26,17 @@ struct NewFlaskPage::AcidStep {
   int lookFilled;
   const char* animation;
   int animFirst, animRelease;
-  const char* next;  // the resting stage after the door's animation
+  const char* next;   // the resting stage after the door's animation
+  bool waitsForClue;  // the first acid: nothing reacts until the order is known
+  bool lastDoor;      // opening it also sends the BP machine away
 };
 
 namespace {
 
 const std::array<NewFlaskPage::AcidStep, 3> kSteps = {{
-    {nullptr, "box1", 46, 1, "ncNew1", 8, 0, 2, "a2", 2, 30, "a3"},
-    {"a3", "box2", 45, 2, "ncNew2", 9, 3, 4, "a4", 32, 63, "a5"},
-    {"a5", "box3", 47, 3, "ncNew3", 10, 5, 6, "a6", 65, 94, "a7"},
+    {nullptr, "box1", 46, 1, "ncNew1", 8, 0, 2, "a2", 2, 30, "a3", true, false},
+    {"a3", "box2", 45, 2, "ncNew2", 9, 3, 4, "a4", 32, 63, "a5", false, false},
+    {"a5", "box3", 47, 3, "ncNew3", 10, 5, 6, "a6", 65, 94, "a7", false, true},
 }};
 
 }  // namespace
@@ -60,8 +62,8 @@ void NewFlaskPage::restOn(const AcidStep& step) {
     doorReady(step);
     return;
   }
-  // The first acid waits for the order to be known; until then the page only shows the flask.
-  if (&step == &kSteps[0] && !m.AcidClue) {
+  // Until the order is known the page only shows the flask.
+  if (step.waitsForClue && !m.AcidClue) {
     object(step.overlay).alpha = 0;
     return;
   }
@@ -91,8 +93,7 @@ void NewFlaskPage::doorReady(const AcidStep& step) {
     ads().bar.RemFun();
     my().OpenArr.set(step.doorFlag, true);
     disarm(step.overlay);
-    // The BP machine has told all it knows once the last door opens.
-    if (&step == &kSteps[2]) ads().pieces.BpmachineTakeFun();
+    if (step.lastDoor) ads().pieces.BpmachineTakeFun();
     gotoAndPlay(step.animation);
   });
 }
