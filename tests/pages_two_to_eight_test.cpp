@@ -128,6 +128,14 @@ TEST_F(PagesTwoToEightTest, PagesRestoreTheirStageFromTheFlags) {
     std::vector<std::pair<const char*, bool>> shown;
     int lookFrame;  // 0: the stage sets no look
   } cases[] = {
+      {"seal prised off", 15, 2, [](MyVar& m) { m.steel1_hitted = true; }, 2, {{"gulcosebottle2", true}}, 2},
+      {"hook fitted and taken", 23, 3,
+       [](MyVar& m) {
+         m.HookpieceHitTakeArr.set(1, true);
+         m.hookstickNum = 1;
+       },
+       2, {{"hookstick", false}}, 0},
+      {"cap open", 2, 6, [](MyVar& m) { m.OpenArr.set(3, true); }, 10, {{"tube2", true}}, 2},
       {"stethoscope rod taken", 42, 4, [](MyVar& m) { m.steelrodNum = 1; }, 1, {{"steelrod", false}}, 1},
       {"bottle with cloth", 59, 7, [](MyVar& m) { m.cloth1_hitted = true; }, 2, {}, 2},
       {"bottle burnt open", 59, 7,
@@ -285,4 +293,33 @@ TEST_F(PagesTwoToEightTest, TheKnifesLastUseOnTheMachineWithdrawsIt) {
   EXPECT_EQ(pageFrame(), 2);
   EXPECT_FALSE(carries(21));
   EXPECT_TRUE(ads().inputEnabled());
+}
+
+// The cap's lid swings open with input held; the tube piece inside joins the tube's count.
+TEST_F(PagesTwoToEightTest, TheCapOpensOnATubePieceThatJoinsTheCount) {
+  for (int carried : {0, 1}) {
+    SCOPED_TRACE(carried ? "a tube piece already carried" : "no tube yet");
+    carry({2});
+    if (carried) {
+      ads().my.TubeCount = 1;
+      carry({10});
+    }
+    open(2, 6);
+    tapPage("open3door");
+    EXPECT_TRUE(ads().my.OpenArr.isTrue(3));
+    EXPECT_FALSE(ads().inputEnabled());
+    run("wait 200\n");
+    EXPECT_EQ(pageFrame(), 10);
+    EXPECT_TRUE(ads().inputEnabled());
+    EXPECT_EQ(look(2), 2);
+    tapPage("tube2");
+    EXPECT_TRUE(ads().my.TubeTakeArr.isTrue(2));
+    EXPECT_FALSE(carries(2));
+    run("wait 900\nexpect panel.frame 1\n");
+    EXPECT_EQ(ads().my.TubeCount, carried + 1);
+    EXPECT_TRUE(carries(10));
+    EXPECT_TRUE(ads().inputEnabled());
+    ads().my.OpenArr.set(3, false);
+    ads().my.TubeTakeArr.set(2, false);
+  }
 }
