@@ -97,7 +97,7 @@ TEST_F(ScriptDriverTest, TapRefusesWhatTheScreenDoesNotShow) {
     EXPECT_NE(driver->error().find(c.why), std::string::npos) << driver->error();
   }
   run("expect pannals.content.md1.frame 1\nexpect Ads.gametimePause false\n");
-  run("tap pannals.content.md2\nexpect pannals.content.md2.frame 2\n");  // inside the window
+  run("tap pannals.content.md2\nexpect Ads.ans 2\n");  // inside the window: pressed
   // Hit testing honours the mask as well: a tap where the hidden item lies selects nothing.
   const platform::Rect hidden = ads().object("pannals.content.md1").boundsIn(nullptr);
   ASSERT_LT(hidden.centre().x, platform::Stage::kWidth);
