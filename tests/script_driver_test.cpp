@@ -131,24 +131,21 @@ TEST_F(ScriptDriverTest, StateNamesTheOpenCloseUpAndFlushesEachLine) {
   ASSERT_TRUE(piped.runLine("state"));
   EXPECT_TRUE(json::parse(buffer.str())["closeUp"].is_null());
 
-  // A stand-in examination panel: its page counts as open once the panel leaves frame 1.
-  if (platform::Clip* real = ads().findClip("panel")) ads().removeChild(real);
-  auto& factory = session->runtime.factory();
-  auto& panel = static_cast<platform::Clip&>(ads().addChild(factory.create("Slot")));
-  panel.name = "panel";
-  panel.start();
-  auto& page = static_cast<platform::Clip&>(panel.addChild(factory.create("SoundSwitch")));
-  page.name = "page";
-  page.start();
-  page.gotoAndStop(2);
+  // An item with an examination page opens it; the page is named until the panel closes.
   auto pageState = [&] {
     buffer.str("");
     EXPECT_TRUE(piped.runLine("state"));
     return json::parse(buffer.str())["panelPage"];
   };
-  EXPECT_TRUE(pageState().is_null()) << "the panel on frame 1 is closed";
-  panel.gotoAndStop(2);
+  takeItems(*session, {16});
+  run("tap pannals.content.md16\nwait 1000\n");
+  ASSERT_NE(ads().findClip("panel"), nullptr);
+  ASSERT_NE(ads().clip("panel").currentFrame(), 1);
+  platform::Clip& page = ads().clip("panel.page");
   const json open = pageState();
-  EXPECT_EQ(open["class"], "SoundSwitch");
-  EXPECT_EQ(open["frame"], 2);
+  EXPECT_EQ(open["class"], page.className());
+  EXPECT_EQ(open["frame"], page.currentFrame());
+  EXPECT_EQ(open["label"], page.currentLabel());
+  session->runtime.run([&] { ads().clip("panel").gotoAndStop(1); });
+  EXPECT_TRUE(pageState().is_null());
 }
