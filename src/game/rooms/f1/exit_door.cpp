@@ -45,6 +45,8 @@ class ExitDoor : public ContentClip {
   void endOfPlay() {
     Ads& a = ads();
     blockInput();
+    // The light beyond the door is to fill the whole room.
+    if (platform::DisplayObject* room = parent()) room->raiseToTop(this);
     a.object("Right_btn").visible = false;
     a.object("Left_btn").visible = false;
     a.adverts.stopAdvertTick(a);
