@@ -256,8 +256,10 @@ TEST_F(RoomF1, TabletsRevealTheirColoursOneByOneAndTheClueAfterTheThird) {
       "expect Clip2.mv7.boxes.box3.Color41.alpha 1\n");
   EXPECT_EQ(my().TabletHitCount, 3);
   // Closing and reopening shows the three colours; the close-up stays open for the lock's sake.
+  // A game saved while the last colour was still opening has the clue once the wells show.
+  my().TabletClue = false;
   run("tap Down_btn\nexpect Clip2.mv7.box.Color41.alpha 1\ntap Clip2.mv7\nexpect MyVar.TopCount 7\n"
-      "expect Clip2.mv7.boxes.box3.Color40.alpha 1\n");
+      "expect Clip2.mv7.boxes.box3.Color40.alpha 1\nexpect MyVar.TabletClue true\n");
 }
 
 // Two lenses, one per tap, each revealed by a circle; 700 ms later input is back, and 200 ms

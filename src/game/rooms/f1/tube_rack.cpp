@@ -93,12 +93,18 @@ class RackContent : public CountedPlacesContent, public TabletWellsContent {
   }
 
   void setUpWells() {
-    const MyVar& m = my();
+    MyVar& m = my();
     for (int k = 1; k <= kTablets; ++k) {
       object("box3.Tablet" + tabletId(m, k)).alpha = 0;
       object("box3.Color" + tabletId(m, k)).alpha = m.TabletHitArr.isTrue(k) ? 1 : 0;
     }
-    if (m.TabletHitCount < kTablets) arm("box3", [this] { ads().pieces.TabletHitChkFun(); });
+    if (m.TabletHitCount < kTablets) {
+      arm("box3", [this] { ads().pieces.TabletHitChkFun(); });
+      return;
+    }
+    // All three colours stand in their wells: the clue is seen, even if the game was saved
+    // while the last one was still opening.
+    m.TabletClue = true;
   }
 
   void revealColour(const std::string& id) {
