@@ -7,5 +7,6 @@ namespace game {
 void registerRoomClasses(platform::ClipFactory& factory);
 void registerMainRoom(platform::ClipFactory& factory);
 void registerF1Room(platform::ClipFactory& factory);
+void registerF5Room(platform::ClipFactory& factory);
 
 }  // namespace game
