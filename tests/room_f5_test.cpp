@@ -110,7 +110,9 @@ TEST_F(RoomF5, EachCloseUpOpensOnTheStageItsFlagsCallFor) {
          m.wire1_hitted = true;
          m.GreenbottleTakeArr.set(2, true);
        },
-       "", "expect Clip6.mv34.box.frame 4\nexpect Clip6.mv34.box.greenbottle2.visible false\nexpect Clip6.mv34.box.gb1.visible false\n"},
+       "",
+       "expect Clip6.mv34.box.frame 4\nexpect Clip6.mv34.box.greenbottle2.visible false\nexpect "
+       "Clip6.mv34.box.gb1.visible false\n"},
       {"boards smashed, card taken",
        [](game::MyVar& m) {
          m.HammerHitArr.set(2, true);
@@ -118,7 +120,8 @@ TEST_F(RoomF5, EachCloseUpOpensOnTheStageItsFlagsCallFor) {
          m.card1Num = 1;
        },
        "Clip6.mv35",
-       "expect Clip6.mv35.box.frame 2\nexpect Clip6.mv35.box.card1.visible false\nexpect Clip6.mv35.box.bpmachine.visible true\n"
+       "expect Clip6.mv35.box.frame 2\nexpect Clip6.mv35.box.card1.visible false\nexpect "
+       "Clip6.mv35.box.bpmachine.visible true\n"
        "<open>expect Clip6.mv35.content.label a3\nexpect Clip6.mv35.content.card1.visible false\n"
        "expect Clip6.mv35.content.bpmachine.visible true\n"},
   };
@@ -210,8 +213,10 @@ TEST_F(RoomF5, ToolsComeBackOnceUnlessThisWasTheirLastUse) {
     bool game::MyVar::*handled;
   };
   const Tool tools[] = {
-      {"stand", 3, "Clip6.mv32", "Clip6.mv32.content.box1", &game::MyVar::StandHitArr, 1, 3, &game::MyVar::stand1_hitted},
-      {"knife", 21, "Clip6.mv34", "Clip6.mv34.content.box1", &game::MyVar::KnifeHitArr, 2, 2, &game::MyVar::knife2_hitted},
+      {"stand", 3, "Clip6.mv32", "Clip6.mv32.content.box1", &game::MyVar::StandHitArr, 1, 3,
+       &game::MyVar::stand1_hitted},
+      {"knife", 21, "Clip6.mv34", "Clip6.mv34.content.box1", &game::MyVar::KnifeHitArr, 2, 2,
+       &game::MyVar::knife2_hitted},
       {"hammer", 18, "Clip6.mv35", "Clip6.mv35.content.box1", &game::MyVar::HammerHitArr, 2, 3,
        &game::MyVar::hammer2_hitted},
   };
@@ -261,7 +266,8 @@ TEST_F(RoomF5, StandUseCutOffBySavingIsHandedBackOnContinue) {
   ASSERT_FALSE(ads().inputEnabled());
   start();
   toMenu();
-  run("tap loadbtn\nwait 100\nexpect frame f5\nexpect MyVar.TopCount 32\nexpect Clip6.mv32.content.label a3\nwait 1000\n");
+  run("tap loadbtn\nwait 100\nexpect frame f5\nexpect MyVar.TopCount 32\nexpect Clip6.mv32.content.label a3\nwait "
+      "1000\n");
   EXPECT_TRUE(my().stand1_hitted);
   EXPECT_EQ(carried(3), 1);
   EXPECT_TRUE(ads().inputEnabled());
@@ -296,8 +302,8 @@ TEST_F(RoomF5, ReactionsThatSkipAheadReleaseInput) {
        "Clip6.mv34.content.box1", "expect Clip6.mv34.content.label a3\n"},
       {"stand whose return here is already done", [](game::MyVar& m) { m.stand1_hitted = true; }, 3, "Clip6.mv32",
        "Clip6.mv32.content.box1", "expect Clip6.mv32.content.label a3\n"},
-      {"hammer whose return here is already done", [](game::MyVar& m) { m.hammer2_hitted = true; }, 18,
-       "Clip6.mv35", "Clip6.mv35.content.box1", "expect Clip6.mv35.content.label a3\n"},
+      {"hammer whose return here is already done", [](game::MyVar& m) { m.hammer2_hitted = true; }, 18, "Clip6.mv35",
+       "Clip6.mv35.content.box1", "expect Clip6.mv35.content.label a3\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -362,7 +368,8 @@ TEST_F(RoomF5, LetterDialsStopOnTheirLastLetter) {
   enterF5();
   run("tap Clip6.mv31\ntap Clip6.mv31.content.door1\n");
   setDial(2, 16);
-  run("expect Clip6.mv31.content.d2.letter16.text P\ntap Clip6.mv31.content.d2\nexpect Clip6.mv31.content.d2.frame 16\n");
+  run("expect Clip6.mv31.content.d2.letter16.text P\ntap Clip6.mv31.content.d2\nexpect Clip6.mv31.content.d2.frame "
+      "16\n");
 }
 
 // Close-ups with two pickups stay open until both are taken, in either order; the room's own

@@ -79,7 +79,8 @@ class BottleWarmer : public ContentClip {
   void offerWarmBottle() {
     refreshRoomLook();
     if (my().GreenbottleTakeArr.isTrue(kBottle2)) hideHeat();
-    armPickup("greenbottle2", {kGreenBottle2, [this] { return my().GreenbottleTakeArr.isTrue(kBottle2); }, [this] {
+    armPickup("greenbottle2", {kGreenBottle2, [this] { return my().GreenbottleTakeArr.isTrue(kBottle2); },
+                               [this] {
                                  my().GreenbottleTakeArr.set(kBottle2, true);
                                  my().FrmArr.set(kCloseUp, true);
                                  hideHeat();

@@ -42,11 +42,13 @@ class Cupboard : public ContentClip {
       if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
       MyVar& m = my();
       handToolBack(ads(), m.HammerHitArr.isTrue(kHammerUse), m.hammer2_hitted, &MultiPiece::Hammer_Fun);
-      armPickup("card1", {kCard, [this] { return my().card1Num == 1; }, [this] {
+      armPickup("card1", {kCard, [this] { return my().card1Num == 1; },
+                          [this] {
                             my().card1Num = 1;
                             finishWhenEmpty();
                           }});
-      armPickup("bpmachine", {kBpMachine, [this] { return my().bpmachineNum == 1; }, [this] {
+      armPickup("bpmachine", {kBpMachine, [this] { return my().bpmachineNum == 1; },
+                              [this] {
                                 my().bpmachineNum = 1;
                                 finishWhenEmpty();
                               }});

@@ -39,7 +39,8 @@ class TallCabinet : public ContentClip {
       if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
       MyVar& m = my();
       handToolBack(ads(), m.StandHitArr.isTrue(kStandUse), m.stand1_hitted, &MultiPiece::Stand_Fun);
-      armPickup("wheel1", {kWheel, [this] { return my().wheel1Num == 1; }, [this] {
+      armPickup("wheel1", {kWheel, [this] { return my().wheel1Num == 1; },
+                           [this] {
                              my().wheel1Num = 1;
                              my().FrmArr.set(kCloseUp, true);
                            }});

@@ -25,11 +25,13 @@ class Trolley : public ContentClip {
  public:
   Trolley(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("teeth2", {kTeeth, [this] { return my().TeethTakeArr.isTrue(2); }, [this] {
+      armPickup("teeth2", {kTeeth, [this] { return my().TeethTakeArr.isTrue(2); },
+                           [this] {
                              my().TeethTakeArr.set(2, true);
                              finishWhenEmpty();
                            }});
-      armPickup("injection2", {kInjection, [this] { return my().InjectionTakeArr.isTrue(2); }, [this] {
+      armPickup("injection2", {kInjection, [this] { return my().InjectionTakeArr.isTrue(2); },
+                               [this] {
                                  my().InjectionTakeArr.set(2, true);
                                  finishWhenEmpty();
                                }});

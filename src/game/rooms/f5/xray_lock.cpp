@@ -36,7 +36,8 @@ class XrayLock : public DialLock {
     ads().pieces.ZoomlensTakeFun();
   }
   void rewards() override {
-    armPickup("lighter1", {kLighter, [this] { return my().LighterTakeArr.isTrue(1); }, [this] {
+    armPickup("lighter1", {kLighter, [this] { return my().LighterTakeArr.isTrue(1); },
+                           [this] {
                              my().LighterTakeArr.set(1, true);
                              my().FrmArr.set(kCloseUp, true);
                            }});
