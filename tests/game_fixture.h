@@ -34,6 +34,8 @@ class GameFixture : public ::testing::Test {
     options.dataDir = dataDir;
     session = std::make_unique<app::GameSession>(options, *sound, network);
     driver = std::make_unique<app::ScriptDriver>(*session, network, out);
+    // The house adverts would cover the screens these tests tap; the advert tests want them.
+    if (!advertsOn) run("adverts unsupported\n");
   }
   void run(const std::string& script) {
     std::istringstream in(script);
@@ -47,6 +49,7 @@ class GameFixture : public ::testing::Test {
   game::Ads& ads() { return session->ads(); }
   std::filesystem::path recordFile() const { return dataDir / "Quillbrook.json"; }
 
+  bool advertsOn = false;
   std::filesystem::path dataDir;
   platform::ScriptedNetworkInfo network;
   std::unique_ptr<platform::SilentSound> sound;

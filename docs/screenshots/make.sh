@@ -5,6 +5,7 @@ cd "$(dirname "$0")/../.."
 data=$(mktemp -d)
 build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
 wait 10100
+advert close
 shot docs/screenshots/menu.png
 tap play_btn
 tap next_btn
@@ -22,6 +23,7 @@ cat > "$data/Quillbrook.json" <<'RECORD'
 RECORD
 build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
 wait 10100
+advert close
 tap loadbtn
 wait 900
 tap pannals.content.md11

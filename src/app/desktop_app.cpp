@@ -17,7 +17,7 @@ class Window {
  public:
   explicit Window(SDL_Window* window) : window_(window) {}
 
-  void draw(platform::DisplayObject& root) {
+  void draw(const platform::Stage& stage) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00ff0000 &&
@@ -31,7 +31,7 @@ class Window {
       target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h);
     }
     cairo_t* cr = cairo_create(target);
-    platform::renderTree(cr, root, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight);
+    platform::renderStage(cr, stage, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight);
     cairo_destroy(cr);
     cairo_surface_flush(target);
     if (!direct)
@@ -86,7 +86,7 @@ int runDesktop(const DesktopOptions& options) {
     while (!session.lifecycle.closeRequested()) {
       runtime.advanceTo(now());
       if (runtime.workDone() != drawnAt) {
-        window.draw(runtime.stage().root());
+        window.draw(runtime.stage());
         drawnAt = runtime.workDone();
         if (firstFrame) {
           firstFrame = false;

@@ -38,18 +38,25 @@ class SystemNetworkInfo : public NetworkInfo {
   std::vector<NetworkInterface> interfaces() const override;
 };
 
-// An interface list set by hand (tests, the headless driver's `network on|off`).
+// An interface list set by hand (tests, the headless driver's `network` command). Every
+// change sends the change notice, as the system does.
 class ScriptedNetworkInfo : public NetworkInfo {
  public:
-  bool supported() const override { return true; }
-  std::vector<NetworkInterface> interfaces() const override { return {{"net0", online_}}; }
-  void setOnline(bool online) {
-    online_ = online;
-    refresh();
-  }
+  bool supported() const override { return supported_; }
+  std::vector<NetworkInterface> interfaces() const override { return supported_ ? list_ : std::vector<NetworkInterface>{}; }
+  void setOnline(bool online) { set({{"net0", online}}, true); }
+  // An interface list without any interface, or no interface information at all.
+  void setEmpty() { set({}, true); }
+  void setUnsupported() { set({}, false); }
 
  private:
-  bool online_ = true;
+  void set(std::vector<NetworkInterface> list, bool supported) {
+    list_ = std::move(list);
+    supported_ = supported;
+    notify();
+  }
+  std::vector<NetworkInterface> list_{{"net0", true}};
+  bool supported_ = true;
 };
 
 }  // namespace platform
