@@ -1,12 +1,15 @@
 #include "app/desktop_app.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <cairo.h>
+#include <poll.h>
 
 #include <algorithm>
 
 #include "platform/audio/mixer_sound.h"
 #include "platform/core/log.h"
+#include "platform/network/netlink_watch.h"
 #include "platform/render/renderer.h"
 
 namespace app {
@@ -53,6 +56,39 @@ class Window {
   SDL_Window* window_;
 };
 
+// Waits for window input, a network change or the next deadline. On an X display that is
+// one poll() over the display connection and the network socket; elsewhere SDL waits, and
+// waking at least every few seconds lets the socket be read.
+class EventWait {
+ public:
+  static constexpr int kLongestSleepWithoutDisplayFd = 3000;
+
+  EventWait(SDL_Window* window, int networkFd) : networkFd_(networkFd) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+      displayFd_ = ConnectionNumber(info.info.x11.display);
+  }
+
+  // True with an event in `event`; false when the time ran out or only the network changed.
+  bool wait(SDL_Event& event, int timeoutMs) {
+    if (SDL_PollEvent(&event)) return true;
+    if (networkFd_ < 0) return SDL_WaitEventTimeout(&event, timeoutMs);
+    if (displayFd_ < 0) {
+      const int capped = timeoutMs < 0 ? kLongestSleepWithoutDisplayFd : std::min(timeoutMs, kLongestSleepWithoutDisplayFd);
+      return SDL_WaitEventTimeout(&event, capped);
+    }
+    // SDL has read everything the display had sent, so the connection shows only new input.
+    pollfd fds[2] = {{displayFd_, POLLIN, 0}, {networkFd_, POLLIN, 0}};
+    poll(fds, 2, timeoutMs);
+    return SDL_PollEvent(&event);
+  }
+
+ private:
+  int networkFd_;
+  int displayFd_ = -1;
+};
+
 }  // namespace
 
 int runDesktop(const DesktopOptions& options) {
@@ -72,8 +108,13 @@ int runDesktop(const DesktopOptions& options) {
   Window window(sdlWindow);
   platform::MixerSound sound(QB_SOUNDS_DIR);
   platform::SystemNetworkInfo network;
+  network.refresh();  // what later changes are measured against
+  platform::NetlinkWatch netlink;
+  EventWait waiter(sdlWindow, netlink.fd());
   {
-    GameSession session(options.session, sound, network);
+    SessionOptions sessionOptions = options.session;
+    sessionOptions.systemBrowser = true;  // pages open in the desktop's browser
+    GameSession session(sessionOptions, sound, network);
     platform::Runtime& runtime = session.runtime;
     const Uint64 origin = SDL_GetTicks64();
     auto now = [origin] { return static_cast<platform::Millis>(SDL_GetTicks64() - origin); };
@@ -104,7 +145,12 @@ int runDesktop(const DesktopOptions& options) {
       const int timeout =
           deadline ? static_cast<int>(std::clamp<platform::Millis>(*deadline - now(), 0, 1 << 30)) : -1;
       SDL_Event event;
-      if (!SDL_WaitEventTimeout(&event, timeout == 0 ? 1 : timeout)) continue;
+      const bool got = waiter.wait(event, timeout == 0 ? 1 : timeout);
+      if (netlink.drain()) {
+        runtime.advanceTo(now());
+        runtime.run([&] { network.refresh(); });
+      }
+      if (!got) continue;
       do {
         runtime.advanceTo(now());
         switch (event.type) {

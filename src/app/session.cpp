@@ -27,7 +27,7 @@ GameSession::GameSession(const SessionOptions& options, platform::SoundService& 
       houseAdverts(runtime, lifecycle, switches, serviceLog, *browser,
                    pageAddress(services.settings.walkthroughUrl, *browser, "walkthrough/index.html")),
       houseVideo(runtime, lifecycle, switches, serviceLog),
-      ratingPrompt(runtime, serviceLog, *browser, options.dataDir / "rating.json", services.settings.ratingUrl),
+      ratingPrompt(runtime, switches, serviceLog, *browser, options.dataDir / "rating.json", services.settings.ratingUrl),
       adverts({houseAdverts, houseVideo, ratingPrompt, *browser},
               {pageAddress(services.settings.walkthroughUrl, *browser, "walkthrough/index.html"),
                pageAddress(services.settings.privacyPolicyUrl, *browser, "privacy/index.html"),

@@ -5,7 +5,7 @@
 namespace game {
 
 void AdvertsAndPrompts::watchNetwork(Ads& ads) {
-  ads.services.network.onChange([this, &ads] { isConnectionOn(ads); });
+  ads.services.network.onChange([this, &ads] { isConnectionOn(ads); }, ads.watch());
 }
 
 void AdvertsAndPrompts::isConnectionOn(Ads& ads) {

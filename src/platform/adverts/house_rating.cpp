@@ -20,9 +20,11 @@ std::int64_t wallSeconds() {
 
 }  // namespace
 
-HouseRatingPrompt::HouseRatingPrompt(Runtime& runtime, ServiceLog& log, Browser& browser, std::filesystem::path file,
-                                     std::string rateAddress, SecondsNow secondsNow)
+HouseRatingPrompt::HouseRatingPrompt(Runtime& runtime, const ServiceSwitches& switches, ServiceLog& log,
+                                     Browser& browser, std::filesystem::path file, std::string rateAddress,
+                                     SecondsNow secondsNow)
     : runtime_(runtime),
+      switches_(switches),
       log_(log),
       browser_(browser),
       file_(std::move(file)),
@@ -99,7 +101,7 @@ void HouseRatingPrompt::appLaunched() {
   if (c.firstLaunch == 0) c.firstLaunch = secondsNow_();
   ++c.launches;
   write(c);
-  if (due(c)) later(runtime_, 0, [this] { offer(); });
+  if (supported() && due(c)) later(runtime_, 0, [this] { offer(); });
 }
 
 void HouseRatingPrompt::offer() {

@@ -19,10 +19,12 @@ class HouseRatingPrompt : public RatingPrompt {
  public:
   using SecondsNow = std::function<std::int64_t()>;
 
-  HouseRatingPrompt(Runtime& runtime, ServiceLog& log, Browser& browser, std::filesystem::path file,
-                    std::string rateAddress, SecondsNow secondsNow = {});
+  HouseRatingPrompt(Runtime& runtime, const ServiceSwitches& switches, ServiceLog& log, Browser& browser,
+                    std::filesystem::path file, std::string rateAddress, SecondsNow secondsNow = {});
 
-  bool supported() const override { return true; }
+  // Switched with the adverts: with them off nothing offers itself. The rating page still
+  // opens on request.
+  bool supported() const override { return switches_.supported; }
   void create(const RatingPromptConfig& config) override;
   void appLaunched() override;
   void showRatingsPageNow() override;
@@ -43,6 +45,7 @@ class HouseRatingPrompt : public RatingPrompt {
   void offer();
 
   Runtime& runtime_;
+  const ServiceSwitches& switches_;
   ServiceLog& log_;
   Browser& browser_;
   std::filesystem::path file_;
