@@ -29,6 +29,10 @@ void HouseVideoAdverts::show(const VideoAdvert& advert) {
   Clip& card = houseCard(runtime_, "video");
   card.visible = true;
   card.object("closeBtn").visible = false;
+  // The film: the first room, panned slowly past the screen.
+  DisplayObject& film = card.object("screen");
+  film.y = 0;
+  runtime_.tweens().to(film, kSecondsBeforeClose * 1000, {.y = kFilmPan});
   log_.videoShowing = true;
   ++log_.videosShown;
   countDown();

@@ -13,6 +13,7 @@ class HouseVideoAdverts : public VideoAdvertService {
  public:
   static constexpr Millis kLoadMs = 800;
   static constexpr int kSecondsBeforeClose = 5;
+  static constexpr double kFilmPan = -265;  // how far the film moves while it plays
 
   HouseVideoAdverts(Runtime& runtime, AppLifecycle& lifecycle, const ServiceSwitches& switches, ServiceLog& log);
 
