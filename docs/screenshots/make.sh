@@ -29,4 +29,28 @@ wait 900
 tap pannals.content.md11
 shot docs/screenshots/bar.png
 SCRIPT
+# The house adverts and the walkthrough offer.
+rm -f "$data"/*.json
+build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+wait 10100
+shot docs/screenshots/interstitial.png
+advert close
+tap play_btn
+tap next_btn
+wait 1000
+tap Right_btn
+wait 2000
+shot docs/screenshots/banner.png
+tap walk_btn
+shot docs/screenshots/offer.png
+tap watch_vid.vid_Btn
+wait 2500
+shot docs/screenshots/video.png
+wait 3500
+advert close
+wait 10
+wait 472000
+wait 1300
+shot docs/screenshots/countdown.png
+SCRIPT
 rm -rf "$data"
