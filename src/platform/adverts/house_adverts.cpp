@@ -13,17 +13,6 @@ HouseAdverts::HouseAdverts(Runtime& runtime, AppLifecycle& lifecycle, const Serv
       browser_(browser),
       bannerAddress_(std::move(bannerAddress)) {}
 
-void HouseAdverts::initialise(const std::string& bannerUnitId) {
-  if (!supported()) return;
-  bannerUnit_ = bannerUnitId;
-  Clip& banner = houseCard(runtime_, "banner");
-  wireHouseControl(banner, "open", [this] {
-    browser_.open(bannerAddress_);
-    report({AdvertEvent::Type::LeftApplication});
-  });
-  wireHouseControl(houseCard(runtime_, "interstitial").object("closeBtn"), "close", [this] { closeInterstitial(); });
-}
-
 void HouseAdverts::showBanner(BannerSize) {
   if (!supported()) return;
   ++log_.bannersAsked;
@@ -38,6 +27,11 @@ void HouseAdverts::bannerLoaded() {
     return;
   }
   Clip& banner = houseCard(runtime_, "banner");
+  // The cards are made when first shown, so start-up does not wait for their pictures.
+  wireHouseControl(banner, "open", [this] {
+    browser_.open(bannerAddress_);
+    report({AdvertEvent::Type::LeftApplication});
+  });
   // Each new banner shows the next tip.
   tip_ = tip_ % banner.totalFrames() + 1;
   banner.gotoAndStop(tip_);
@@ -82,6 +76,7 @@ void HouseAdverts::showInterstitial() {
 void HouseAdverts::present() {
   interstitial_ = Interstitial::Showing;
   Clip& card = houseCard(runtime_, "interstitial");
+  wireHouseControl(card.object("closeBtn"), "close", [this] { closeInterstitial(); });
   card_ = card_ % card.totalFrames() + 1;
   card.gotoAndStop(card_);
   card.visible = true;

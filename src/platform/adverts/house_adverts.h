@@ -21,7 +21,8 @@ class HouseAdverts : public AdvertService {
                Browser& browser, std::string bannerAddress);
 
   bool supported() const override { return switches_.supported; }
-  void initialise(const std::string& bannerUnitId) override;
+  // House banners need no unit identifier.
+  void initialise(const std::string&) override {}
   void showBanner(BannerSize size) override;
   void removeBanner() override;
   bool loadInterstitial(const std::string& unitId, bool showWhenLoaded) override;
@@ -43,7 +44,6 @@ class HouseAdverts : public AdvertService {
   ServiceLog& log_;
   Browser& browser_;
   std::string bannerAddress_;
-  std::string bannerUnit_;
   TimerId bannerLoad_;
   int tip_ = 0;
   Interstitial interstitial_ = Interstitial::None;

@@ -31,8 +31,11 @@ HouseRatingPrompt::HouseRatingPrompt(Runtime& runtime, const ServiceSwitches& sw
       rateAddress_(std::move(rateAddress)),
       secondsNow_(secondsNow ? std::move(secondsNow) : SecondsNow(wallSeconds)) {}
 
-void HouseRatingPrompt::create(const RatingPromptConfig& config) {
-  config_ = config;
+void HouseRatingPrompt::create(const RatingPromptConfig& config) { config_ = config; }
+
+void HouseRatingPrompt::offer() {
+  if (showing() || !config_) return;
+  const RatingPromptConfig& config = *config_;
   Clip& card = houseCard(runtime_, "rating");
   card.text("title_txt").text = config.title;
   card.text("msg_txt").text = config.message;
@@ -46,6 +49,10 @@ void HouseRatingPrompt::create(const RatingPromptConfig& config) {
     button.text("label_txt").text = what.first;
     wireHouseControl(button, "choose", [this, outcome = what.second] { choose(outcome); });
   }
+  card.visible = true;
+  log_.ratingShowing = true;
+  ++log_.ratingPromptsShown;
+  report(Outcome::Shown);
 }
 
 HouseRatingPrompt::Counts HouseRatingPrompt::read() const {
@@ -102,14 +109,6 @@ void HouseRatingPrompt::appLaunched() {
   ++c.launches;
   write(c);
   if (supported() && due(c)) later(runtime_, 0, [this] { offer(); });
-}
-
-void HouseRatingPrompt::offer() {
-  if (showing()) return;
-  houseCard(runtime_, "rating").visible = true;
-  log_.ratingShowing = true;
-  ++log_.ratingPromptsShown;
-  report(Outcome::Shown);
 }
 
 bool HouseRatingPrompt::showing() const {

@@ -8,11 +8,6 @@ HouseVideoAdverts::HouseVideoAdverts(Runtime& runtime, AppLifecycle& lifecycle, 
                                      ServiceLog& log)
     : runtime_(runtime), lifecycle_(lifecycle), switches_(switches), log_(log) {}
 
-void HouseVideoAdverts::configure(const std::string&, const std::string&) {
-  if (!supported()) return;
-  wireHouseControl(houseCard(runtime_, "video").object("closeBtn"), "close", [this] { close(); });
-}
-
 void HouseVideoAdverts::request(const std::string& zoneId) {
   if (!supported()) return;
   ++log_.videosAsked;
@@ -27,6 +22,7 @@ void HouseVideoAdverts::show(const VideoAdvert& advert) {
   showing_ = advert;
   secondsLeft_ = kSecondsBeforeClose;
   Clip& card = houseCard(runtime_, "video");
+  wireHouseControl(card.object("closeBtn"), "close", [this] { close(); });
   card.visible = true;
   card.object("closeBtn").visible = false;
   // The film: the first room, panned slowly past the screen.

@@ -18,7 +18,8 @@ class HouseVideoAdverts : public VideoAdvertService {
   HouseVideoAdverts(Runtime& runtime, AppLifecycle& lifecycle, const ServiceSwitches& switches, ServiceLog& log);
 
   bool supported() const override { return switches_.supported; }
-  void configure(const std::string& appId, const std::string& zoneId) override;
+  // House videos need no account: the identifiers go unused.
+  void configure(const std::string&, const std::string&) override {}
   void request(const std::string& zoneId) override;
   void show(const VideoAdvert& advert) override;
 
