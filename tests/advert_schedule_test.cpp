@@ -63,7 +63,9 @@ TEST_F(AdvertSchedule, InterstitialFollowsEvery480ActiveSeconds) {
       "expect services.interstitialsShown 2\n");
   EXPECT_EQ(ads().f.timerunss, clockAtCountdown) << "the clock stands still under the count-down";
   run("wait 10000\nexpect Ads.timeCnt 480\n");  // the card in front holds the tick too
-  run("advert close\nwait 10000\nexpect Ads.timeCnt 470\n");
+  // The back key closes the card, not the game under it.
+  run("key Escape\nexpect services.interstitialShowing false\nwait 10000\nexpect Ads.timeCnt 470\n");
+  EXPECT_FALSE(session->lifecycle.closeRequested());
   // The dismissed card's successor is loaded, ready for the next count-down.
   run("expect services.interstitialReady true\n");
 }

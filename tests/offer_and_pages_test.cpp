@@ -14,6 +14,8 @@ TEST_F(OfferAndPages, OneVideoAdvertPerRunThenThePageAtOnce) {
   run("tap watch_vid.vid_Btn\nexpect services.videosAsked 1\nexpect watch_vid.visible true\n"
       "wait 900\nexpect services.videoShowing true\n");
   EXPECT_FALSE(driver->runLine("advert close")) << "the video cannot be closed before its count-down ends";
+  run("key Escape\nexpect services.videoShowing true\n");
+  EXPECT_FALSE(session->lifecycle.closeRequested());
   run("wait 5000\nadvert close\nwait 10\nexpect watch_vid.visible false\nexpect MyVar.screenDismiss true\n"
       "expect MyVar.Hint_clicked false\n");
   EXPECT_EQ(services()["opened"], nlohmann::json::array({page}));

@@ -11,7 +11,12 @@ HouseAdverts::HouseAdverts(Runtime& runtime, AppLifecycle& lifecycle, const Serv
       switches_(switches),
       log_(log),
       browser_(browser),
-      bannerAddress_(std::move(bannerAddress)) {}
+      bannerAddress_(std::move(bannerAddress)) {
+  // The back key closes the card in front instead of the app.
+  lifecycle_.onKeyDown([this](KeyEvent& key) {
+    if (key.isBack && closeInterstitial()) key.preventDefault();
+  });
+}
 
 void HouseAdverts::showBanner(BannerSize) {
   if (!supported()) return;

@@ -6,7 +6,14 @@ namespace platform {
 
 HouseVideoAdverts::HouseVideoAdverts(Runtime& runtime, AppLifecycle& lifecycle, const ServiceSwitches& switches,
                                      ServiceLog& log)
-    : runtime_(runtime), lifecycle_(lifecycle), switches_(switches), log_(log) {}
+    : runtime_(runtime), lifecycle_(lifecycle), switches_(switches), log_(log) {
+  // The back key closes the card once it may be closed, and never closes the app under it.
+  lifecycle_.onKeyDown([this](KeyEvent& key) {
+    if (!key.isBack || !showing_) return;
+    close();
+    key.preventDefault();
+  });
+}
 
 void HouseVideoAdverts::request(const std::string& zoneId) {
   if (!supported()) return;
