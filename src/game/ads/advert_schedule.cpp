@@ -69,10 +69,6 @@ void AdvertsAndPrompts::showPendingInterstitial(Ads&) {
   if (p_.adverts.supported() && p_.adverts.interstitialReady()) p_.adverts.showInterstitial();
 }
 
-void AdvertsAndPrompts::showInterstitialAd(Ads& ads) {
-  p_.adverts.loadInterstitial(ads.services.settings.interstitialUnitId, true);
-}
-
 void AdvertsAndPrompts::showSmartBanner(Ads& ads) {
   if (!p_.adverts.supported() || smartVis2_) return;
   smartVis1_ = true;

@@ -51,7 +51,6 @@ class AdvertsAndPrompts : public AdvertHooks {
   void timerFun(Ads& ads);
   void showAdBottomCenter(Ads& ads);
   void banner_new(Ads& ads);
-  void showInterstitialAd(Ads& ads);
   void playVideo(Ads& ads);
 
   bool smartVis1() const { return smartVis1_; }
