@@ -81,7 +81,8 @@ TEST_F(OfferAndPages, RatingPromptOnTheThirdLaunch) {
     bool asksAgainWithinThreeLaunches;
     bool opensTheRatingPage;
   };
-  for (const Case c : {Case{"never_btn", false, false}, Case{"rate_btn", false, true}, Case{"later_btn", true, false}}) {
+  const Case cases[] = {{"never_btn", false, false}, {"rate_btn", false, true}, {"later_btn", true, false}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.choose);
     std::filesystem::remove(dataDir / "rating.json");
     for (int launch = 1; launch <= 3; ++launch) {

@@ -75,7 +75,8 @@ class EventWait {
     if (SDL_PollEvent(&event)) return true;
     if (networkFd_ < 0) return SDL_WaitEventTimeout(&event, timeoutMs);
     if (displayFd_ < 0) {
-      const int capped = timeoutMs < 0 ? kLongestSleepWithoutDisplayFd : std::min(timeoutMs, kLongestSleepWithoutDisplayFd);
+      const int longest = kLongestSleepWithoutDisplayFd;
+      const int capped = timeoutMs < 0 ? longest : std::min(timeoutMs, longest);
       return SDL_WaitEventTimeout(&event, capped);
     }
     // SDL has read everything the display had sent, so the connection shows only new input.

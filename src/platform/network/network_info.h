@@ -55,7 +55,9 @@ class SystemNetworkInfo : public NetworkInfo {
 class ScriptedNetworkInfo : public NetworkInfo {
  public:
   bool supported() const override { return supported_; }
-  std::vector<NetworkInterface> interfaces() const override { return supported_ ? list_ : std::vector<NetworkInterface>{}; }
+  std::vector<NetworkInterface> interfaces() const override {
+    return supported_ ? list_ : std::vector<NetworkInterface>{};
+  }
   void setOnline(bool online) { set({{"net0", online}}, true); }
   // An interface list without any interface, or no interface information at all.
   void setEmpty() { set({}, true); }
