@@ -108,8 +108,10 @@ TEST_F(AdvertSchedule, CountdownWithoutALoadedInterstitialShowsNothing) {
   EXPECT_EQ(ads().f.timeCnt, after - 3);
 }
 
-TEST_F(AdvertSchedule, SoundOptionsRemoveTheBannerForGood) {
+TEST_F(AdvertSchedule, BannerOpensTheWalkthroughAndSoundOptionsRemoveItForGood) {
   newGameWithAdverts();
+  run("tapxy 240 788\n");  // the banner strip, over the bottom edge of the bar
+  EXPECT_EQ(services()["opened"], nlohmann::json::array({session->adverts.pages().walkthrough}));
   run("expect services.bannerShown true\ntap mute_btn\nwait 300\nexpect services.bannerShown false\n"
       "tap mute_bg.cls\nwait 5000\nexpect services.bannerShown false\n");
 }
