@@ -27,17 +27,4 @@ wait 900
 tap pannals.content.md11
 shot docs/screenshots/bar.png
 SCRIPT
-# A continued game in the treatment room with the lamp lit and the tincture applied: the
-# hatch opens on the symbol clue.
-cat > "$data/Quillbrook.json" <<'RECORD'
-{"lastFrame": 6, "array": [18, 28], "timerunss": 1312, "min": "21", "sec": "52", "score": 9184,
- "battery_hitted": true, "LightDone": true, "tincture_hitted": true, "downPressed": true, "TopCount": 13, "cframe": 6}
-RECORD
-build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
-wait 10100
-tap loadbtn
-wait 900
-tap Clip3.mv13.content.door1
-shot docs/screenshots/clue.png
-SCRIPT
 rm -rf "$data"
