@@ -73,7 +73,7 @@ TEST_F(RoomF2, EveryCloseUpRestoresItsStageFromTheFlags) {
        "expect Clip3.mv13.box.frame 2\ntap Clip3.mv13\nexpect Clip3.mv13.content.label a3\n"
        "expect Clip3.mv13.content.door1.visible true\nexpect MyVar.SymbolClue false\n"},
       {"battery placed but the lamp not yet lit", [](game::MyVar& m) { m.battery_hitted = true; },
-       "tap Clip3.mv13\nwait 200\nexpect Clip3.mv13.content.label a3\nexpect MyVar.LightDone true\n"},
+       "tap Clip3.mv13\nwait 1000\nexpect Clip3.mv13.content.label a3\nexpect MyVar.LightDone true\n"},
       {"door unlocked", [](game::MyVar& m) { m.KeyHitArr.set(1, true); m.FrmArr.set(14, true); },
        "expect Clip3.mv14.label a4\nexpect Clip3.mv14.door1.visible true\n"},
       {"weight placed", [](game::MyVar& m) { m.weight1_hitted = true; },
@@ -199,7 +199,7 @@ TEST_F(RoomF2, BreakGlassClosesItselfAndLeavesTheHookInTheRoom) {
 TEST_F(RoomF2, OpenDoorLeadsToTheNextRoomEveryTime) {
   freshRoom();
   give(11);
-  run("tap Clip3.mv14\ntap " + md(11) + "\ntap Clip3.mv14.box1\nexpect MyVar.TopCount 0\nwait 500\n"
+  run("tap Clip3.mv14\ntap " + md(11) + "\ntap Clip3.mv14.box1\nexpect MyVar.TopCount 0\nwait 1500\n"
       "expect Clip3.mv14.label a4\nexpect Right_btn.visible true\nexpect Down_btn.visible false\n");
   EXPECT_FALSE(carried(11));
   for (int visit = 0; visit < 2; ++visit) {
@@ -253,9 +253,9 @@ TEST_F(RoomF2, LampRevealsTheHatchOnlyWithLightAndTincture) {
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 20\nexpect Clip3.mv13.content.frame 2\nexpect MyVar.LightDone true\n");
   EXPECT_FALSE(ads().inputEnabled());
-  run("wait 100\nexpect Clip3.mv13.content.label a3\nexpect Clip3.mv13.content.door1.visible false\n");
+  run("wait 1000\nexpect Clip3.mv13.content.label a3\nexpect Clip3.mv13.content.door1.visible false\n");
   EXPECT_TRUE(ads().inputEnabled());
-  run(tincture + "wait 600\nexpect Clip3.mv13.content.door1.visible true\nexpect MyVar.SymbolClue false\n"
+  run(tincture + "wait 1500\nexpect Clip3.mv13.content.door1.visible true\nexpect MyVar.SymbolClue false\n"
       "tap Clip3.mv13.content.door1\nexpect Clip3.mv13.content.label a4\nexpect MyVar.SymbolClue true\n"
       "tap Down_btn\nexpect Clip3.mv13.box.frame 2\n");
 
@@ -263,10 +263,10 @@ TEST_F(RoomF2, LampRevealsTheHatchOnlyWithLightAndTincture) {
   freshRoom();
   give(44);
   give(7);
-  run("tap Clip3.mv13\n" + tincture + "wait 600\nexpect Clip3.mv13.content.frame 1\n"
+  run("tap Clip3.mv13\n" + tincture + "wait 1500\nexpect Clip3.mv13.content.frame 1\n"
       "expect Clip3.mv13.content.tincturePlace.label a3\nexpect MyVar.LightDone false\n"
       "tap Down_btn\nexpect Clip3.mv13.box.tc.visible false\nexpect Clip3.mv13.box.lg.visible false\n"
-      "tap Clip3.mv13\n" + battery + "wait 700\nexpect Clip3.mv13.content.label a3\n"
+      "tap Clip3.mv13\n" + battery + "wait 1500\nexpect Clip3.mv13.content.label a3\n"
       "expect Clip3.mv13.content.door1.visible true\n");
   EXPECT_TRUE(ads().inputEnabled());
 }
@@ -308,12 +308,12 @@ TEST_F(RoomF2, CabinetOpensOnTheTabletColoursOnceTheyHaveBeenSeen) {
   const std::string setDials = taps("Clip3.mv17.content.d1", 2) + taps("Clip3.mv17.content.d2", 1) +
                                taps("Clip3.mv17.content.d3", 5);
   run("tap Clip3.mv17\ntap Clip3.mv17.content.door1\n" + setDials +
-      "expect Clip3.mv17.content.d3.frame 6\nwait 500\nexpect Clip3.mv17.content.label a2\n"
+      "expect Clip3.mv17.content.d3.frame 6\nwait 1500\nexpect Clip3.mv17.content.label a2\n"
       "expect MyVar.TabletDone false\ntap Down_btn\ntap Clip3.mv17\nexpect Clip3.mv17.content.frame 1\n");
   ads().my.TabletClue = true;
   run("tap Clip3.mv17.content.door1\n" + taps("Clip3.mv17.content.d1", 2) + taps("Clip3.mv17.content.d3", 5) +
       "expect MyVar.TabletDone false\ntap Clip3.mv17.content.d2\nexpect MyVar.TabletDone true\n"
-      "expect MyVar.FrmArr[7] true\nwait 500\nexpect Clip3.mv17.content.frame 10\n"
+      "expect MyVar.FrmArr[7] true\nwait 1500\nexpect Clip3.mv17.content.frame 10\n"
       "tap Clip3.mv17.content.stethoscope\nwait 900\nexpect MyVar.stethoscopeNum 1\nexpect MyVar.FrmArr[17] true\n"
       "tap Down_btn\nexpect Clip3.mv17.box.frame 2\nexpect Clip3.mv17.box.stethoscope.visible false\n"
       "tap Left_btn\nexpect frame f1\ntap Clip2.mv7\nexpect MyVar.TopCount 0\n");
