@@ -99,7 +99,7 @@ TEST_F(RoomF2, EveryCloseUpRestoresItsStageFromTheFlags) {
   }
 }
 
-// Every item slot of the room: a wrong item or none changes nothing and keeps the selection;
+// Every item slot of the room: a wrong item or none changes no flag and keeps the selection;
 // the right one is used, consumed (or handed back) and the stage after it shows.
 TEST_F(RoomF2, ItemSlotsTakeOnlyTheirItem) {
   struct Case {
@@ -131,11 +131,11 @@ TEST_F(RoomF2, ItemSlotsTakeOnlyTheirItem) {
     give(kWrong);
     give(c.item);
     run("tap Clip3.mv" + std::to_string(c.closeUp) + "\n" + c.before);
-    const game::MyVar before = ads().my;
+    const nlohmann::json before = app::stateDump(ads())["MyVar"];
     run("tap " + md(kWrong) + "\ntap " + c.slot + "\nexpect " + md(kWrong) + ".frame 2\n");
     run("tap " + md(kWrong) + "\ntap " + c.slot + "\n");
     EXPECT_TRUE(carried(kWrong) && carried(c.item));
-    EXPECT_EQ(ads().my.FrmArr.isTrue(c.closeUp), before.FrmArr.isTrue(c.closeUp));
+    EXPECT_EQ(app::stateDump(ads())["MyVar"], before);
     EXPECT_TRUE(ads().inputEnabled());
     run("tap " + md(c.item) + "\ntap " + c.slot + "\nwait 2500\n" + c.after);
     EXPECT_EQ(carried(c.item), c.handedBack);
