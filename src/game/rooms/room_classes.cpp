@@ -5,6 +5,7 @@ namespace game {
 void registerRoomClasses(platform::ClipFactory& factory) {
   registerMainRoom(factory);
   registerF1Room(factory);
+  registerF2Room(factory);
 }
 
 }  // namespace game
