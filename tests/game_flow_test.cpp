@@ -157,11 +157,14 @@ TEST_F(GameFlow, AnOpenCloseUpCoversEverythingElseInItsRoom) {
       run("tap " + path + "\nexpect MyVar.TopCount " + std::to_string(n) + "\n");
       for (const auto& [name, centre] : others) {
         if (name == "mv" + std::to_string(n)) continue;
+        // The point may fall on something of the open close-up itself, never on what lies beneath.
+        const platform::DisplayObject* beneath = box.childByName(name);
+        for (auto* p = session->runtime.stage().hitTest(centre); p; p = p->parent())
+          EXPECT_NE(p, beneath) << room.label << ": " << name << " takes taps under mv" << n;
         run("tapxy " + std::to_string(centre.x) + " " + std::to_string(centre.y) + "\n");
         EXPECT_EQ(ads().my.TopCount, n) << room.label << ": " << name << " took a tap under mv" << n;
-        EXPECT_TRUE(ads().f.array.empty()) << room.label << ": " << name << " was taken under mv" << n;
       }
-      run("tap Down_btn\nexpect MyVar.TopCount 0\n");
+      run("wait 1000\ntap Down_btn\nexpect MyVar.TopCount 0\n");  // a take in the close-up holds input a while
     }
   }
 }

@@ -95,6 +95,10 @@ void ContentClip::closeItself(int closeUp, bool clearTopCount) {
   m.FrmArr.set(closeUp, true);
 }
 
-void ContentClip::handArrowsBack() { ads().nav.BtnVisible_Fun(); }
+void ContentClip::handArrowsBack() {
+  ads().nav.BtnVisible_Fun();
+  // With no close-up open any more, the rest of the room takes taps again.
+  if (!my().downPressed) ads().nav.coverRoom(false);
+}
 
 }  // namespace game
