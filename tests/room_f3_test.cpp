@@ -360,6 +360,9 @@ TEST_F(RoomF3, NameLockOpensWithAllCluesAndGivesTheSlidePiecesOneByOne) {
   m.NameClue1 = m.NameClue2 = m.NameClue3 = m.NameClue4 = true;
   run("tap Clip4.mv24\ntap Clip4.mv24.content.door1\n" + dialsAllButLast() +
       "tap Clip4.mv24.content.d4\nexpect MyVar.NameDone true\nexpect MyVar.FrmArr[4] true\n"
+      // The dials read the name the four pieces spell.
+      "expect Clip4.mv24.content.d1.syl10.text HEN\nexpect Clip4.mv24.content.d2.syl9.text RI\n"
+      "expect Clip4.mv24.content.d3.syl5.text ET\nexpect Clip4.mv24.content.d4.syl8.text TA\n"
       "expect MyVar.FrmArr[15] true\nexpect MyVar.FrmArr[30] true\n");
   EXPECT_FALSE(carried(12));
   EXPECT_FALSE(ads().inputEnabled());
