@@ -6,6 +6,7 @@ void registerRoomClasses(platform::ClipFactory& factory) {
   registerMainRoom(factory);
   registerF1Room(factory);
   registerF2Room(factory);
+  registerF3Room(factory);
 }
 
 }  // namespace game
