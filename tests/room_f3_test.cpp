@@ -48,6 +48,7 @@ struct Restore {
   std::function<void(game::MyVar&)> flags;
   const char* script;  // checks the room look, opens the close-up and checks the stage it lands on
 };
+void PrintTo(const Restore& r, std::ostream* out) { *out << r.name; }
 
 class RoomF3Restore : public RoomF3, public ::testing::WithParamInterface<Restore> {};
 
