@@ -42,10 +42,12 @@ TEST_F(OfferAndPages, DecliningRestartsTheMusicUnlessSwitchedOff) {
   EXPECT_TRUE(services()["opened"].empty());
 }
 
-TEST_F(OfferAndPages, WithoutVideoAdvertsOnlyDeclineCloses) {
+TEST_F(OfferAndPages, WithoutVideoAdvertsWatchOpensTheWalkthroughAtOnce) {
   newGameWithAdverts();
-  run("adverts unsupported\ntap walk_btn\ntap watch_vid.vid_Btn\nwait 2000\nexpect watch_vid.visible true\n"
-      "expect services.videosAsked 0\ntap watch_vid.vidNo_Btn\nexpect watch_vid.visible false\n");
+  run("adverts unsupported\ntap walk_btn\ntap watch_vid.vid_Btn\nexpect watch_vid.visible false\n"
+      "expect MyVar.Hint_clicked false\nexpect services.videosAsked 0\n");
+  ASSERT_EQ(services()["opened"].size(), 1u);
+  EXPECT_NE(services()["opened"][0].get<std::string>().find("walkthrough"), std::string::npos);
 }
 
 // Leaving an open offer by a room entry that hides it counts as declining it.
@@ -118,13 +120,15 @@ TEST_F(OfferAndPages, AdvertsOffPlaysWithoutAnyOfThem) {
       "expect services.bannerShown false\n");
   act([&] { ads().f.timeCnt = 1; });
   run("wait 4000\nexpect nMc.label ends\nexpect services.interstitialShowing false\n"
-      "tap walk_btn\ntap watch_vid.vid_Btn\nwait 1000\nexpect watch_vid.visible true\ntap watch_vid.vidNo_Btn\n"
+      "tap walk_btn\ntap watch_vid.vid_Btn\nwait 1000\nexpect watch_vid.visible false\n"
       "tap mute_btn\nwait 300\ntap mute_bg.rateBtn\n");
   const nlohmann::json s = services();
   EXPECT_EQ(s["bannersAsked"], 0);
   EXPECT_EQ(s["interstitialsAsked"], 0);
   EXPECT_EQ(s["videosAsked"], 0);
-  EXPECT_EQ(s["opened"], nlohmann::json::array({"https://example.org/rate"}));
+  ASSERT_EQ(s["opened"].size(), 2u);
+  EXPECT_NE(s["opened"][0].get<std::string>().find("walkthrough"), std::string::npos);
+  EXPECT_EQ(s["opened"][1], "https://example.org/rate");
 }
 
 TEST(Browser, OpensOnlyWebAddressesAndTheGamesOwnPages) {

@@ -25,7 +25,9 @@ void AdvertsAndPrompts::playVideo(Ads& ads) {
     my.yes_Clicked = false;
     if (p_.video.supported() && !my.screenDismiss) {
       p_.video.request(cur_video_zone_);  // the dialog stays until the service answers
-    } else if (my.screenDismiss) {
+    } else {
+      // Without a video service (adverts switched off) the walkthrough opens at once, as
+      // when no advert can be had: a Watch button that does nothing would strand the player.
       closeOffer(ads);
       p_.browser.open(pages_.walkthrough);
     }
