@@ -62,9 +62,17 @@ wait 2500
 shot docs/screenshots/video.png
 wait 3500
 advert close
-wait 10
-wait 472000
-wait 1300
+SCRIPT
+# The count-down before an interstitial, two seconds before it is due.
+cat > "$data/Quillbrook.json" <<'RECORD'
+{"lastFrame": 5, "timeCnt": 2, "timerunss": 475, "min": "07", "sec": "55", "score": 3325}
+RECORD
+build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+wait 10100
+advert close
+tap loadbtn
+wait 2100
+expect nMc.label adv
 shot docs/screenshots/countdown.png
 SCRIPT
 rm -rf "$data"
