@@ -2,7 +2,7 @@
 // on the cradle and the wire powers it; it hands out green bottle 2 warmed.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f5/f5_room.h"
-#include "game/rooms/patterns/hand_back.h"
+#include "game/rooms/patterns/hand_back_stage.h"
 #include "game/shell/ads.h"
 
 namespace game::f5 {
@@ -55,7 +55,7 @@ class BottleWarmer : public ContentClip {
  private:
   void wrappingCut() {
     MyVar& m = my();
-    handToolBack(ads(), m.KnifeHitArr.isTrue(kKnifeUse), m.knife2_hitted, &MultiPiece::Knife_Fun);
+    settleHandBack(ads(), m.KnifeHitArr.isTrue(kKnifeUse), m.knife2_hitted, &MultiPiece::Knife_Fun);
     if (m.GreenbottleHitArr.isTrue(kBottle1)) {
       gotoAndStop("a4");
       return;
