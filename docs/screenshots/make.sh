@@ -76,6 +76,7 @@ expect nMc.label adv
 shot docs/screenshots/countdown.png
 SCRIPT
 # The letter lock of room f5 set to the patient number from the two films.
+rm -f "$data"/*
 cat > "$data/Quillbrook.json" <<'RECORD'
 {"lastFrame": 9, "downPressed": true, "TopCount": 31, "cframe": 9, "XrayClue1": true, "XrayClue2": true}
 RECORD
