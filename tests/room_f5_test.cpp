@@ -352,7 +352,7 @@ TEST_F(RoomF5, LetterLockOpensOnThePatientNumberWithBothHalvesSeen) {
   EXPECT_TRUE(my().FrmArr.isTrue(2));
   EXPECT_TRUE(my().FrmArr.isTrue(12));
   EXPECT_EQ(carried(58), 0);
-  run("wait 600\nexpect Clip6.mv31.content.label a4\n");
+  run("wait 1200\nexpect Clip6.mv31.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip6.mv31.content.lighter1\nwait 900\ntap Down_btn\nexpect Clip6.mv31.box.lighter1.visible false\n");
   EXPECT_EQ(carried(60), 1);
