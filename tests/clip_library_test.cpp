@@ -76,3 +76,34 @@ TEST(ClipLibrary, HasEveryNameTheGameAsksFor) {
   for (const char* name : {"bg_snd", "e_snd", "cls", "rateBtn"}) EXPECT_TRUE(placedOn(*panel, name, 1)) << name;
   EXPECT_TRUE(placedOn(*childClass(library, ads, "tmt"), "timer_txt", 1));
 }
+
+// The examination panel: one page class per frame 2..15, the close button on every frame, and
+// a place under the clock, sound button and bar so those stay usable over an open page.
+TEST(ClipLibrary, PanelHoldsEveryPageUnderTheBar) {
+  platform::ClipLibrary library(QB_ASSETS_DIR);
+  const platform::ClipClass& ads = library.get("Ads");
+  for (int f = 4; f <= 9; ++f) EXPECT_TRUE(placedOn(ads, "panel", f)) << f;
+  auto depthOf = [&](const std::string& name) {
+    for (size_t i = 0; i < ads.layers.size(); ++i)
+      if (ads.layers[i].name == name) return static_cast<int>(i);
+    return -1;
+  };
+  for (const char* above : {"tmt", "walk_btn", "mute_btn", "pannals"}) EXPECT_LT(depthOf("panel"), depthOf(above)) << above;
+  for (const char* below : {"Clip1", "Clip6", "Left_btn", "Right_btn", "Down_btn"}) EXPECT_GT(depthOf("panel"), depthOf(below)) << below;
+
+  const platform::ClipClass* panel = childClass(library, ads, "panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->frames, 15);
+  const char* pages[] = {"FFFSymbol1copy_71",  "FFFSymbol3copy_75",   "FFFSymbol4copy_78",   "FFFSymbol5copy_80",
+                         "FFFSymbol7copy_85",  "hiFFFSymbol9copy_88", "FFFSymbol10copy_96",  "FFFSymbol12copy_99",
+                         "FFFSymbol13copy_102", "Symbol39copy_108",   "Symbol117copy_111",   "FFFSymbol16copy_119",
+                         "FFFSymbol17copy_123", "FFFSymbol18copy_125"};
+  EXPECT_FALSE(placedOn(*panel, "page", 1));
+  for (int f = 1; f <= 15; ++f) EXPECT_TRUE(placedOn(*panel, "btn", f)) << f;
+  for (int p = 2; p <= 15; ++p) {
+    std::string placed;
+    for (const auto& layer : panel->layers)
+      if (layer.name == "page" && layer.onFrame(p)) placed = layer.className;
+    EXPECT_EQ(placed, pages[p - 2]) << "page " << p;
+  }
+}

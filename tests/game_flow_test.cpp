@@ -139,3 +139,29 @@ TEST_F(GameFlow, ScriptedPlayThroughSavesAndContinues) {
   EXPECT_EQ(ads().f.timerunss, seconds);
   run("tap Down_btn\nexpect Clip4.mv24.frame 1\nexpect Left_btn.visible true\n");
 }
+
+// An open close-up covers its room: a tap where another hotspot or loose object lies (through
+// any gap in the close-up's art) reaches nothing beneath.
+TEST_F(GameFlow, AnOpenCloseUpCoversEverythingElseInItsRoom) {
+  newGame();
+  for (const auto& room : game::kRooms) {
+    session->runtime.run([&] { ads().gotoAndStop(room.label); });
+    platform::Clip& box = ads().clip(room.container);
+    std::vector<std::pair<std::string, platform::Point>> others;
+    for (const auto& child : box.children())
+      if (!child->name.empty() && child->visible && !child->boundsIn(nullptr).empty())
+        others.emplace_back(child->name, child->boundsIn(nullptr).centre());
+    for (int n = room.firstCloseUp; n <= room.lastCloseUp; ++n) {
+      if (n == 4 || n == 29) continue;  // gated
+      const std::string path = std::string(room.container) + ".mv" + std::to_string(n);
+      run("tap " + path + "\nexpect MyVar.TopCount " + std::to_string(n) + "\n");
+      for (const auto& [name, centre] : others) {
+        if (name == "mv" + std::to_string(n)) continue;
+        run("tapxy " + std::to_string(centre.x) + " " + std::to_string(centre.y) + "\n");
+        EXPECT_EQ(ads().my.TopCount, n) << room.label << ": " << name << " took a tap under mv" << n;
+        EXPECT_TRUE(ads().f.array.empty()) << room.label << ": " << name << " was taken under mv" << n;
+      }
+      run("tap Down_btn\nexpect MyVar.TopCount 0\n");
+    }
+  }
+}

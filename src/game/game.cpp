@@ -4,7 +4,9 @@
 #include "game/inventory/inventory_bar.h"
 #include "game/inventory/inventory_bar_clip.h"
 #include "game/navigation/hotspot_clip.h"
+#include "game/inventory/pages/page_classes.h"
 #include "game/navigation/room_table.h"
+#include "game/rooms/room_classes.h"
 #include "game/shell/loader_clip.h"
 #include "game/shell/sound_options_panel.h"
 
@@ -19,6 +21,8 @@ void registerGameClasses(platform::ClipFactory& factory, GameServices& services,
   factory.registerType<InventoryBarClip>(InventoryBarClip::kClassName);
   factory.registerType<PrivacyButton>(PrivacyButton::kClassName);
   for (int n = 1; n <= InventoryBar::kItems; ++n) factory.registerType<ItemClip>("Item" + std::to_string(n));
+  registerRoomClasses(factory);
+  registerPageClasses(factory);
   // Hotspots are found where the rooms place them: every mv<N> child of a room container.
   const platform::ClipLibrary& library = factory.library();
   const platform::ClipClass* main = library.find(Game::kMainTimeline);

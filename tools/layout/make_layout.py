@@ -45,6 +45,8 @@ def main_timeline():
         child("Right_btn", "ArrowRight", 420, 305, rooms),
         child("Up_btn", "ArrowUp", 200, 60, rooms, visible=False),
         child("Down_btn", "ArrowDown", 200, 626, rooms),
+        # Closed panel waits off stage; it lies under the clock, hints, sound button and bar.
+        child("panel", "ExaminationPanel", 600, 0, rooms),
         child("tmt", "ClockDisplay", 10, 8, rooms),
         child("walk_btn", "WalkthroughButton", 180, 8, rooms),
         child("mute_btn", "SoundButton", 426, 8, rooms),

@@ -29,6 +29,13 @@ bool InventoryBar::stripMoving() {
   return s && ads_.runtime().tweens().anyRunningOn(*s);
 }
 
+bool InventoryBar::takeInProgress() {
+  if (!pending_.empty()) return true;
+  for (int n = 1; n <= kItems; ++n)
+    if (ItemClip* clip = item(n); clip && ads_.runtime().tweens().anyRunningOn(*clip)) return true;
+  return false;
+}
+
 std::vector<int> InventoryBar::orderListWithPending() const {
   std::vector<int> list;
   for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) list.push_back(*it);
@@ -171,6 +178,7 @@ void InventoryBar::inventrys() {
     platform::makeButton(*clip, PointerEventType::Down, "pannalscontentclicks",
                          [this, clip] { pannalscontentclicks(*clip); }, false);
   }
+  ads_.panel.wireCloseButton();
 }
 
 void InventoryBar::allremovedfuns() {

@@ -50,6 +50,8 @@ class InventoryBar {
   ItemClip* item(int number);
   platform::Clip* slot(int position);
   bool stripMoving();
+  // A take is under way: waiting for the strip or spinning its item in.
+  bool takeInProgress();
 
  private:
   void insertFront(int oId);

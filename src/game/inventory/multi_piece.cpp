@@ -1,21 +1,140 @@
 #include "game/inventory/multi_piece.h"
 
+#include <algorithm>
+
+#include "game/navigation/hotspot_clip.h"
 #include "game/shell/ads.h"
 
 namespace game {
 
-void MultiPiece::showCount(int item, int count) {
+namespace {
+
+struct CountedInfo {
+  int item;
+  int MyVar::*count;
+  int MyVar::*hitCount;
+  FlagArray MyVar::*hitArr;
+  int positions;
+};
+
+const CountedInfo& info(Counted kind) {
+  static const CountedInfo table[] = {
+      {10, &MyVar::TubeCount, &MyVar::TubeHitCount, &MyVar::TubeHitArr, 3},
+      {34, &MyVar::SlidepieceCount, &MyVar::SlidepieceHitCount, &MyVar::SlidepieceHitArr, 3},
+      {53, &MyVar::LensCount, &MyVar::LensHitCount, &MyVar::LensHitArr, 2},
+  };
+  return table[static_cast<int>(kind)];
+}
+
+constexpr platform::Millis kHighlightMs = 800, kScrolledHighlightMs = 1000;
+
+}  // namespace
+
+void MultiPiece::handBack(int item, const FlagArray& uses, int count) {
+  bool all = true, any = false;
+  for (int k = 1; k <= count; ++k) {
+    all = all && uses.isTrue(k);
+    any = any || uses.isTrue(k);
+  }
+  if (all) {
+    withdraw(item);
+  } else if (any) {
+    if (ItemClip* clip = ads_.bar.item(item)) clip->visible = true;
+    ads_.bar.subtakeInv(item);
+  }
+}
+
+void MultiPiece::Stand_Fun() { handBack(3, ads_.my.StandHitArr, 3); }
+void MultiPiece::Hammer_Fun() { handBack(18, ads_.my.HammerHitArr, 3); }
+void MultiPiece::Knife_Fun() { handBack(21, ads_.my.KnifeHitArr, 2); }
+
+void MultiPiece::Flask_Fun() {
+  if (!ads_.my.FlaskHitArr.isTrue(2)) return;
+  if (ItemClip* clip = ads_.bar.item(48)) clip->visible = true;
+  ads_.bar.subtakeInv(48);
+}
+
+void MultiPiece::Zoomlens_Fun() {
+  MyVar& m = ads_.my;
+  if (!m.zoomlens_hitted) return;
+  m.zoomlens_hitted = false;
+  if (ItemClip* lens = ads_.bar.item(58)) lens->visible = true;
+  ads_.bar.subtakeInv(58);
+}
+
+int MultiPiece::count(Counted kind) const { return ads_.my.*info(kind).count; }
+
+void MultiPiece::showCount(Counted kind) {
   ads_.EnabledFunc();
-  ItemClip* clip = ads_.bar.item(item);
+  const CountedInfo& c = info(kind);
+  ItemClip* clip = ads_.bar.item(c.item);
   if (!clip) return;
   platform::TextField& text = clip->text("txt.stext");
   text.visible = true;
-  text.text = std::to_string(count);
+  text.text = std::to_string(ads_.my.*c.count);
 }
 
-void MultiPiece::TtextFun() { showCount(10, ads_.my.TubeCount); }
-void MultiPiece::StextFun() { showCount(34, ads_.my.SlidepieceCount); }
-void MultiPiece::LtextFun() { showCount(53, ads_.my.LensCount); }
+void MultiPiece::joinHighlight(Counted kind) {
+  ItemClip* clip = ads_.bar.item(info(kind).item);
+  platform::Clip* strip = ads_.bar.strip();
+  if (!clip || !strip) return;
+  platform::Tweener& tweens = ads_.runtime().tweens();
+  ads_.DisabledFunc();
+  if (strip->x != 0) {
+    ads_.bar.tweenGoFun();
+    // The clip already has scale 1: the tween only waits for the strip to be back.
+    tweens.to(*clip, InventoryBar::kScrollMs, {.scaleX = 1.0, .scaleY = 1.0}, platform::ease::linear,
+              [this, clip, kind] {
+                clip->clip("bb").gotoAndStop(2);
+                ads_.runtime().clock().setTimeout(kScrolledHighlightMs, [clip] { clip->clip("bb").gotoAndStop(1); },
+                                                  clip->watch());
+                showCount(kind);
+              });
+  } else {
+    clip->clip("bb").gotoAndStop(2);
+    tweens.to(*clip, kHighlightMs, {.scaleX = 1.0, .scaleY = 1.0}, platform::ease::linear, [this, clip, kind] {
+      clip->clip("bb").gotoAndStop(1);
+      showCount(kind);
+    });
+  }
+}
+
+void MultiPiece::pickUpPiece(Counted kind) {
+  const CountedInfo& c = info(kind);
+  int& n = ads_.my.*c.count;
+  if (n <= 0) {
+    n += 1;
+    showCount(kind);
+    ads_.bar.subtakeInv(c.item);
+  } else {
+    n += 1;
+    joinHighlight(kind);
+  }
+}
+
+int MultiPiece::placePiece(Counted kind) {
+  const CountedInfo& c = info(kind);
+  MyVar& m = ads_.my;
+  int& hits = m.*c.hitCount;
+  if (m.*c.count < 1 || hits >= c.positions) return 0;
+  if (ItemClip* clip = ads_.bar.item(c.item)) clip->gotoAndStop(1);
+  ads_.bar.RemFun();
+  m.*c.count -= 1;
+  if (m.*c.count >= 1) showCount(kind);
+  else withdraw(c.item);
+  hits += 1;
+  (m.*c.hitArr).set(hits, true);
+  return hits;
+}
+
+void MultiPiece::withdraw(std::initializer_list<int> items) {
+  ads_.bar.RemFun();
+  for (int item : items) {
+    if (ItemClip* clip = ads_.bar.item(item)) ads_.bar.park(*clip);
+    std::erase(ads_.f.array, item);
+  }
+  ads_.bar.funloop();
+}
 
 void MultiPiece::SlidepieceVis() {
   ItemClip* holder = ads_.bar.item(35);
@@ -29,12 +148,59 @@ void MultiPiece::SlidepieceVis() {
   }
 }
 
-void MultiPiece::Zoomlens_Fun() {
+namespace {
+
+// The open close-up's child `name` when the view is `label` and close-up `closeUp` is open.
+platform::Clip* openContent(Ads& ads, const char* label, int closeUp, const char* name) {
+  const RoomInfo* room = ads.nav.currentRoom();
+  if (!room || std::string(room->label) != label) return nullptr;
+  HotspotClip* spot = ads.nav.hotspot(closeUp);
+  if (!spot || spot->currentFrame() != 2) return nullptr;
+  return spot->findClip(name);
+}
+
+}  // namespace
+
+void MultiPiece::SlideNewpieceHitChkFun() {
+  platform::Clip* box = openContent(ads_, "f4", 25, "box");
+  if (!box || box->currentLabel() != "a1") return;
   MyVar& m = ads_.my;
-  if (!m.zoomlens_hitted) return;
-  m.zoomlens_hitted = false;
-  if (ItemClip* lens = ads_.bar.item(58)) lens->visible = true;
-  ads_.bar.subtakeInv(58);
+  ItemClip* offered = ads_.bar.anothermov.get();
+  for (int k = 1; k <= 3; ++k) {
+    if (!offered || offered->id != m.SlideNewpieceArr.at(k) || !offered->selected()) continue;
+    m.SlideNewpieceCount = offered->id;
+    m.SlideNewpieceCheckCount += 1;
+    if (m.SlideNewpieceCount == m.SlideNewpieceCheckArr.at(m.SlideNewpieceCheckCount)) {
+      m.SlideNewpieceHitArr.set(k, true);
+      if (auto* viewer = dynamic_cast<SlideViewerContent*>(box)) viewer->SlideNewpieceHittedFun();
+      return;
+    }
+    SlidesAddFun();
+  }
+}
+
+void MultiPiece::SlidesAddFun() {
+  MyVar& m = ads_.my;
+  const bool expected = m.SlideNewpieceCount == m.SlideNewpieceCheckArr.at(m.SlideNewpieceCheckCount);
+  if (!expected || m.SlideNewpieceCheckCount >= 3) {
+    ads_.bar.RemFun();
+    m.SlideNewpieceCheckCount = m.SlideNewpieceHitCount = m.SlideNewpieceClueCount = 0;
+    for (int k = 1; k <= 3; ++k) m.SlideNewpieceHitArr.set(k, false);
+  }
+}
+
+void MultiPiece::TabletHitChkFun() {
+  platform::Clip* boxes = openContent(ads_, "f1", 7, "boxes");
+  if (!boxes || boxes->currentLabel() != "a4") return;
+  MyVar& m = ads_.my;
+  ItemClip* offered = ads_.bar.anothermov.get();
+  for (int k = 1; k <= 3; ++k) {
+    if (!offered || offered->id != m.TabletArr.at(k) || !offered->selected()) continue;
+    m.TabletCount = offered->id;
+    m.TabletHitArr.set(k, true);
+    if (auto* wells = dynamic_cast<TabletWellsContent*>(boxes)) wells->TabletHittedFun();
+    return;
+  }
 }
 
 }  // namespace game

@@ -41,6 +41,7 @@ void Navigation::roomEntry(int frame) {
       open->ind = box.childIndex(open);
       open->gotoAndStop(2);
       box.raiseToTop(open);
+      coverRoom(true);
     }
   } else if (!my.downPressed) {
     my.TopCount = 0;
@@ -122,7 +123,20 @@ void Navigation::bg_fun(int roomIndex, HotspotClip& spot) {
 
 void Navigation::BlackTweenFun1() {
   if (HotspotClip* open = ads_.MClip.get()) open->gotoAndStop(2);
+  coverRoom(true);
   BtnVisible_Fun();
+}
+
+void Navigation::coverRoom(bool covered) {
+  const RoomInfo* room = currentRoom();
+  platform::Clip* box = room ? container(room->index) : nullptr;
+  HotspotClip* open = ads_.MClip.get();
+  if (!box) return;
+  for (const auto& child : box->children()) {
+    if (child.get() == open) continue;
+    child->mouseEnabled = !covered;
+    child->mouseChildren = !covered;
+  }
 }
 
 bool Navigation::leaveResets(const RoomInfo& room, bool zoomLens) {
@@ -165,6 +179,7 @@ void Navigation::Down_btnFun() {
     if (platform::Clip* box = container(room->index); box && !open->discarded())
       box->setChildIndex(open, open->ind);
   }
+  coverRoom(false);
   Bg_Fun(room->index);
   BlackTweenFun();
 }

@@ -30,6 +30,10 @@ class Navigation {
   // the pump strokes of mv22, and with `zoomLens` the lent lens of mv2. True if one applied.
   bool leaveResets(const RoomInfo& room, bool zoomLens);
 
+  // An open close-up covers its room: nothing else in the container takes a tap, whatever
+  // gaps its art leaves.
+  void coverRoom(bool covered);
+
   const RoomInfo* currentRoom() const;
   platform::Clip* container(int room);  // Clip1..Clip6 when on screen
   HotspotClip* hotspot(int closeUp);    // mv<N> in its container when on screen

@@ -15,6 +15,7 @@ Ads::Ads(const platform::ClipClass& cls, platform::ClipFactory& factory, GameSer
   for (int frame = kFirstRoom; frame <= kLastRoom; ++frame)
     addFrameScript(frame, [this, frame] { nav.roomEntry(frame); });
   addFrameScript(kEndPage, [this] { endEntry(); });
+  bar.examination = [this](ItemClip& item) { return panel.openFor(item); };
   adverts.setUp(*this);
 }
 

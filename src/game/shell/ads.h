@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/ads/advert_hooks.h"
+#include "game/inventory/examination_panel.h"
 #include "game/inventory/inventory_bar.h"
 #include "game/inventory/multi_piece.h"
 #include "game/navigation/navigation.h"
@@ -38,6 +39,7 @@ class Ads : public platform::Clip {
   Navigation nav{*this};
   InventoryBar bar{*this};
   MultiPiece pieces{*this};
+  ExaminationPanel panel{*this};
 
   // The input lock: one switch, no nesting; the last call wins.
   void DisabledFunc();

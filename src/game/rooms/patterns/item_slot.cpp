@@ -1,0 +1,31 @@
+#include "game/rooms/patterns/content_clip.h"
+#include "game/shell/ads.h"
+
+namespace game {
+
+void ContentClip::armSlot(const std::string& slot, std::vector<SlotUse> uses, const std::string& overlay,
+                          bool disarmAfterUse) {
+  if (!overlay.empty()) object(overlay).alpha = 0;
+  arm(slot, [this, slot, uses = std::move(uses), disarmAfterUse] {
+    for (const SlotUse& u : uses) {
+      if (!selected(u.item) || !u.ready()) continue;
+      Ads& a = ads();
+      blockInput();
+      a.bar.RemFun();
+      u.use();
+      a.bar.coomonremo();
+      if (disarmAfterUse) disarm(slot);
+      if (u.react) u.react();
+      return;
+    }
+  });
+}
+
+void ContentClip::settleOn(const std::string& stage) {
+  const platform::Watch self = watch();
+  Ads& a = ads();
+  gotoAndStop(stage);
+  if (self.expired() || !isPlaying()) a.EnabledFunc();
+}
+
+}  // namespace game

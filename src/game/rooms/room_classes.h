@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/display/clip.h"
+
+namespace game {
+
+// The clip classes of the rooms' content: containers, hotspots and close-up contents.
+void registerRoomClasses(platform::ClipFactory& factory);
+void registerMainRoom(platform::ClipFactory& factory);
+
+}  // namespace game
