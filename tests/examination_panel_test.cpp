@@ -74,3 +74,19 @@ TEST_F(ExaminationPanelTest, AHandOverHoldsThePanelAndInputForHalfASecond) {
   run("wait 300\n");
   EXPECT_TRUE(ads().inputEnabled());
 }
+
+// The same instance name with another class on the next frame is a fresh clip: each page
+// frame shows its own page, whichever page was shown before.
+TEST_F(ExaminationPanelTest, EachPageFrameShowsItsOwnPageClass) {
+  newGame();
+  platform::Clip& panel = *ads().panel.clip();
+  for (int frame : {2, 3, 4, 12, 2}) {
+    session->runtime.run([&] { panel.gotoAndStop(frame); });
+    platform::Clip* page = panel.findClip("page");
+    ASSERT_NE(page, nullptr);
+    std::string wanted;
+    for (const auto& layer : session->runtime.library().get("ExaminationPanel").layers)
+      if (layer.name == "page" && layer.onFrame(frame)) wanted = layer.className;
+    EXPECT_EQ(page->className(), wanted) << "frame " << frame;
+  }
+}

@@ -11,7 +11,8 @@ using nlohmann::json;
 
 std::string LayerDef::key(size_t index) const {
   switch (kind) {
-    case Kind::Child: return "c:" + name;
+    // A name placed with another class on the next span is another object (a panel page).
+    case Kind::Child: return "c:" + name + ":" + className;
     case Kind::Text: return "t:" + name;
     case Kind::Picture: break;
   }

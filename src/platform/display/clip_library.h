@@ -35,7 +35,8 @@ struct LayerDef {
   double width = 100, height = 20;
 
   bool onFrame(int frame) const { return frame >= from && frame <= to; }
-  // Two layers place the same instance when they name the same child or text.
+  // Two layers place the same instance when they name the same text, or the same child of
+  // the same class.
   std::string key(size_t index) const;
 };
 
