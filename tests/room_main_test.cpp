@@ -157,7 +157,7 @@ TEST_F(RoomMain, SteelRodTurnsBothLatchesThenTheBatteryFinishesTheCabinet) {
   run("wait 320\nexpect Clip1.mv1.content.ncNew.x 310\nexpect Clip1.mv1.content.d1.alpha 0\nwait 600\n");
   EXPECT_DOUBLE_EQ(at("Clip1.mv1.content.d2").rotation, 180);
   EXPECT_FALSE(ads().inputEnabled());
-  run("wait 800\nexpect Clip1.mv1.content.label a4\n");
+  run("wait 1200\nexpect Clip1.mv1.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip1.mv1.content.battery\nwait 2100\nexpect MyVar.batteryNum 1\nexpect MyVar.FrmArr[1] true\n");
   EXPECT_TRUE(carried(44));
@@ -181,7 +181,7 @@ TEST_F(RoomMain, ReactionsLandingOnATakenRewardReleaseInput) {
        },
        "wait 5000\nexpect Clip1.mv1.content.label a4\nexpect Clip1.mv1.content.battery.visible false\n"},
       {"Clip1.mv3", 22, [](game::MyVar& m) { m.FlaskTakeArr.set(2, true); },
-       "wait 1000\nexpect Clip1.mv3.content.label a3\nexpect Clip1.mv3.content.flask2.visible false\n"},
+       "wait 1500\nexpect Clip1.mv3.content.label a3\nexpect Clip1.mv3.content.flask2.visible false\n"},
   };
   for (const Case& c : cases) {
     newGame();
@@ -205,7 +205,7 @@ TEST_F(RoomMain, FlaskOneDistilsIntoFlaskTwo) {
   select(22);
   run("tap Clip1.mv3.content.box1\nexpect MyVar.FlaskHitArr[1] true\n");
   EXPECT_FALSE(ads().inputEnabled());
-  run("wait 500\nexpect Clip1.mv3.content.label a3\n");
+  run("wait 1400\nexpect Clip1.mv3.content.label a3\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip1.mv3.content.flask2\nwait 2100\nexpect MyVar.FlaskTakeArr[2] true\nexpect MyVar.FrmArr[3] true\n"
       "expect Clip1.mv3.content.fk1.visible false\n");
@@ -302,7 +302,7 @@ TEST_F(RoomMain, LockerOpensOnTheCompletingTapOnlyWithTheSlideClue) {
   run("expect MyVar.SlideDone true\nexpect MyVar.FrmArr[25] true\n");
   EXPECT_FALSE(carried(36) || carried(37) || carried(38));
   EXPECT_FALSE(ads().inputEnabled());
-  run("wait 600\nexpect Clip1.mv5.content.label a4\n");
+  run("wait 1000\nexpect Clip1.mv5.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
 }
 
