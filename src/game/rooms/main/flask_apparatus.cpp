@@ -41,8 +41,6 @@ class FlaskApparatus : public ContentClip {
 
 }  // namespace
 
-void registerFlaskApparatus(platform::ClipFactory& factory) {
-  factory.registerType<FlaskApparatus>("gfAAASymbol6_32");
-}
+void registerFlaskApparatus(platform::ClipFactory& factory) { factory.registerType<FlaskApparatus>("gfAAASymbol6_32"); }
 
 }  // namespace game::main_room

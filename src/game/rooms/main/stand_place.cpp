@@ -39,13 +39,13 @@ class StandPlace : public HotspotClip {
     stand.alpha = standIn() ? 1 : 0;
     bottle.alpha = bottleIn() ? 1 : 0;
     if (standIn() && bottleIn()) return;
-    armSlot("box1",
-            {{kStand, [this] { return otherStandsIn() && my().StandHitArr.isFalse(3); },
-              [this] { my().StandHitArr.set(3, true); }, [this] { fadeIn("ncNew1", 500, [this] { placed(); }); }},
-             {kGlucoseBottle2, [this] { return standIn() && my().GulcosebottleHitArr.isFalse(1); },
-              [this] { my().GulcosebottleHitArr.set(1, true); },
-              [this] { fadeIn("ncNew2", 500, [this] { placed(); }); }}},
-            "", false);  // the slot keeps its listener: later taps fail both uses
+    armSlot(
+        "box1",
+        {{kStand, [this] { return otherStandsIn() && my().StandHitArr.isFalse(3); },
+          [this] { my().StandHitArr.set(3, true); }, [this] { fadeIn("ncNew1", 500, [this] { placed(); }); }},
+         {kGlucoseBottle2, [this] { return standIn() && my().GulcosebottleHitArr.isFalse(1); },
+          [this] { my().GulcosebottleHitArr.set(1, true); }, [this] { fadeIn("ncNew2", 500, [this] { placed(); }); }}},
+        "", false);  // the slot keeps its listener: later taps fail both uses
   }
 
   void placed() {

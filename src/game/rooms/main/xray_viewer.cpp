@@ -81,7 +81,9 @@ class XrayViewer : public ContentClip {
     pres = true;
     // Measured from the rest position, so the tapped point of the film stays where it was.
     tweenTo("bg", kZoomMs,
-            {.x = kRestX - mx * zoomAmount, .y = kRestY - my_ * zoomAmount, .scaleX = 1 + zoomAmount,
+            {.x = kRestX - mx * zoomAmount,
+             .y = kRestY - my_ * zoomAmount,
+             .scaleX = 1 + zoomAmount,
              .scaleY = 1 + zoomAmount},
             [this] { zoomEnded(); });
     platform::DisplayObject& spot = object("hit1");
