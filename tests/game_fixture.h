@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -14,9 +15,7 @@
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("qb-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dataDir = std::filesystem::temp_directory_path() / ("qb-test-" + std::to_string(::getpid()) + "-" + testName());
     std::filesystem::remove_all(dataDir);
     start();
   }
@@ -24,6 +23,14 @@ class GameFixture : public ::testing::Test {
     driver.reset();
     session.reset();
     std::filesystem::remove_all(dataDir);
+  }
+  // Suite and test name as one folder name: a parametrised test's "Case/Name" holds a '/'.
+  static std::string testName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') c = '_';
+    return name;
   }
   // (Re)starts the app on the same data folder, as a player relaunching it.
   void start() {

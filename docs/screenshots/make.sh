@@ -27,4 +27,17 @@ wait 900
 tap pannals.content.md11
 shot docs/screenshots/bar.png
 SCRIPT
+# A revealed clue: the tablet wells of room f1, every colour shown.
+cat > "$data/Quillbrook.json" <<'RECORD'
+{"lastFrame": 5, "downPressed": true, "TopCount": 7, "cframe": 5, "TubeHitCount": 3,
+ "TubeHitArr": ["", "true", "true", "true"], "FlaskHitArr": ["", "false", "true", "false"], "flask2_hitted": true,
+ "TabletHitCount": 3, "TabletHitArr": ["", "true", "true", "true"], "TabletClue": true, "array": [48]}
+RECORD
+build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+wait 10100
+tap loadbtn
+wait 900
+expect Clip2.mv7.boxes.label a4
+shot docs/screenshots/clue.png
+SCRIPT
 rm -rf "$data"

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/audio/mixer_sound.h"
 #include "platform/core/log.h"
@@ -81,7 +82,7 @@ int runDesktop(const DesktopOptions& options) {
     std::uint64_t drawnAt = ~0ull;
     SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    bool keepAwake = false;
+    std::optional<bool> keepAwake;  // unknown at start: SDL has its own default
 
     while (!session.lifecycle.closeRequested()) {
       runtime.advanceTo(now());
@@ -94,9 +95,9 @@ int runDesktop(const DesktopOptions& options) {
           sound.open();  // after the first picture: opening the device can take a while
         }
       }
-      if (session.lifecycle.keepAwake() != keepAwake) {
+      if (keepAwake != session.lifecycle.keepAwake()) {
         keepAwake = session.lifecycle.keepAwake();
-        keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        *keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
       }
       SDL_ShowCursor(session.services.systemPointerVisible ? SDL_ENABLE : SDL_DISABLE);
 
@@ -115,9 +116,13 @@ int runDesktop(const DesktopOptions& options) {
           case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) runtime.pointerUp(window.toStage(event.button.x, event.button.y));
             break;
-          case SDL_MOUSEMOTION:
-            SDL_SetCursor(runtime.stage().handCursorAt(window.toStage(event.motion.x, event.motion.y)) ? hand : arrow);
+          case SDL_MOUSEMOTION: {
+            // Touches arrive here too (SDL_HINT_TOUCH_MOUSE_EVENTS), so one path serves both.
+            const platform::Point at = window.toStage(event.motion.x, event.motion.y);
+            runtime.pointerMove(at);
+            SDL_SetCursor(runtime.stage().handCursorAt(at) ? hand : arrow);
             break;
+          }
           case SDL_KEYDOWN: {
             if (event.key.repeat) break;
             const SDL_Keycode code = event.key.keysym.sym;

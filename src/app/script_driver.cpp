@@ -29,6 +29,23 @@ bool ScriptDriver::run(std::istream& script) {
   return true;
 }
 
+namespace {
+
+// Why a tap at the centre of `node` would not reach it, or empty when it would.
+std::string whyNotTappable(const platform::DisplayObject& node, platform::Point centre) {
+  const platform::Rect stage{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
+  if (!stage.contains(centre)) return "its centre is off the stage";
+  for (const platform::DisplayObject* n = &node; n; n = n->parent()) {
+    if (!n->mask) continue;
+    // A mask is in the coordinates of the masked object's parent.
+    const platform::Point local = n->parent() ? n->parent()->globalToLocal(centre) : centre;
+    if (!n->mask->contains(local)) return "its centre is cut away by the mask of " + (n->name.empty() ? "an unnamed object" : n->name);
+  }
+  return {};
+}
+
+}  // namespace
+
 bool ScriptDriver::tapPath(const std::string& path) {
   game::Ads& ads = session_.ads();
   platform::DisplayObject* node = platform::findByPath(ads, path);
@@ -36,6 +53,8 @@ bool ScriptDriver::tapPath(const std::string& path) {
   if (!node->effectivelyVisible()) return fail("tap " + path + ": not visible");
   const platform::Rect box = node->boundsIn(nullptr);
   if (box.empty()) return fail("tap " + path + ": has nothing to tap");
+  if (const std::string why = whyNotTappable(*node, box.centre()); !why.empty())
+    return fail("tap " + path + ": " + why);
   session_.tap(box.centre());
   return true;
 }
@@ -82,6 +101,10 @@ bool ScriptDriver::runLine(const std::string& raw) {
       double x = 0, y = 0;
       if (!(in >> x >> y)) return fail("tapxy needs X Y");
       session_.tap({x, y});
+    } else if (command == "move") {
+      double x = 0, y = 0;
+      if (!(in >> x >> y)) return fail("move needs X Y");
+      session_.runtime.pointerMove({x, y});
     } else if (command == "key") {
       std::string name;
       if (!(in >> name)) return fail("key needs a name");
@@ -105,7 +128,8 @@ bool ScriptDriver::runLine(const std::string& raw) {
       while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.pop_back();
       return expect(what, value);
     } else if (command == "state") {
-      out_ << stateDump(session_.ads()).dump() << "\n";
+      // Flushed at once: a program driving the game through a pipe reads it line by line.
+      out_ << stateDump(session_.ads()).dump() << "\n" << std::flush;
     } else if (command == "shot") {
       std::string file;
       if (!(in >> file)) return fail("shot needs a file name");

@@ -9,7 +9,7 @@
 namespace app {
 
 // Runs driver scripts against a session: one command per line, '#' starts a comment.
-//   wait MS | tap PATH | tapxy X Y | key NAME | background | foreground | quit
+//   wait MS | tap PATH | tapxy X Y | move X Y | key NAME | background | foreground | quit
 //   network on|off | expect WHAT VALUE | state | shot FILE.png
 class ScriptDriver {
  public:

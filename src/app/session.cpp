@@ -9,6 +9,7 @@ GameSession::GameSession(const SessionOptions& options, platform::SoundService& 
       services{runtime, sound, lifecycle, network, options.dataDir,
                options.settingsFile ? game::GameSettings::load(*options.settingsFile) : game::GameSettings{}} {
   game = std::make_unique<game::Game>(services, adverts);
+  runtime.run([this] { lifecycle.launched(); });
 }
 
 void GameSession::tap(platform::Point stagePoint) {

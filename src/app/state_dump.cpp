@@ -1,5 +1,6 @@
 #include "app/state_dump.h"
 
+#include "game/navigation/hotspot_clip.h"
 #include "platform/display/text_field.h"
 
 namespace app {
@@ -46,6 +47,26 @@ json objectProperty(platform::DisplayObject& node, const std::string& prop) {
   return nullptr;
 }
 
+json clipJson(platform::Clip* clip) {
+  if (!clip) return nullptr;
+  return {{"name", clip->name}, {"class", clip->className()}, {"label", clip->currentLabel()},
+          {"frame", clip->currentFrame()}};
+}
+
+// The open close-up: what the hotspot shows inside it, or the hotspot itself.
+platform::Clip* openCloseUp(game::Ads& ads) {
+  platform::Clip* spot = ads.MClip.get();
+  if (!spot || spot->currentFrame() == 1 || !spot->onStage()) return nullptr;
+  platform::Clip* content = spot->findClip("content");
+  return content ? content : spot;
+}
+
+platform::Clip* openPage(game::Ads& ads) {
+  platform::Clip* panel = ads.findClip("panel");
+  if (!panel || panel->currentFrame() == 1) return nullptr;
+  return panel->findClip("page");
+}
+
 }  // namespace
 
 json stateDump(game::Ads& ads) {
@@ -61,7 +82,8 @@ json stateDump(game::Ads& ads) {
           {"label", ads.currentLabel()},
           {"orderList", ads.bar.orderListWithPending()},
           {"selectedItem", selected},
-          {"panelPage", nullptr},
+          {"closeUp", clipJson(openCloseUp(ads))},
+          {"panelPage", clipJson(openPage(ads))},
           {"arrows", arrows},
           {"inputLocked", !ads.inputEnabled()}};
 }

@@ -8,6 +8,7 @@
 #include "game/navigation/room_table.h"
 #include "game/rooms/room_classes.h"
 #include "game/shell/loader_clip.h"
+#include "game/shell/shell_clips.h"
 #include "game/shell/sound_options_panel.h"
 
 namespace game {
@@ -17,6 +18,8 @@ void registerGameClasses(platform::ClipFactory& factory, GameServices& services,
     return std::make_unique<Ads>(c, f, services, hooks);
   });
   factory.registerType<LoaderClip>(LoaderClip::kClassName);
+  factory.registerType<FocusFreeButton>(FocusFreeButton::kClassName);
+  factory.registerType<PassThroughOverlay>(PassThroughOverlay::kClassName);
   factory.registerType<SoundOptionsPanel>(SoundOptionsPanel::kClassName);
   factory.registerType<InventoryBarClip>(InventoryBarClip::kClassName);
   factory.registerType<PrivacyButton>(PrivacyButton::kClassName);

@@ -50,6 +50,11 @@ void bubble(DisplayObject* target, PointerEventType type, Point p) {
   }
 }
 
+void collectMoveListeners(DisplayObject& node, std::vector<std::pair<DisplayObject*, Watch>>& out) {
+  if (node.hasHandlerFor(PointerEventType::Move)) out.emplace_back(&node, node.watch());
+  for (const auto& child : node.children()) collectMoveListeners(*child, out);
+}
+
 void collectClips(DisplayObject& node, std::vector<std::pair<Clip*, Watch>>& out) {
   if (Clip* c = node.asClip()) out.emplace_back(c, c->watch());
   for (const auto& child : node.children()) collectClips(*child, out);
@@ -99,9 +104,22 @@ void Stage::pointerUp(Point stagePoint) {
   if (sameObject) bubble(target, PointerEventType::Click, stagePoint);
 }
 
+bool Stage::pointerMove(Point stagePoint) {
+  if (!root_) return false;
+  std::vector<std::pair<DisplayObject*, Watch>> listeners;
+  collectMoveListeners(*root_, listeners);
+  for (auto& [node, watch] : listeners) {
+    if (watch.expired()) continue;  // discarded by a listener before it
+    PointerEvent event{PointerEventType::Move, node, node, stagePoint};
+    node->dispatch(event);
+  }
+  return !listeners.empty();
+}
+
 bool Stage::handCursorAt(Point stagePoint) const {
   for (DisplayObject* n = hitTest(stagePoint); n; n = n->parent())
-    if (n->buttonMode && n->hasAnyHandler()) return true;
+    if (n->buttonMode && (n->hasHandlerFor(PointerEventType::Down) || n->hasHandlerFor(PointerEventType::Click)))
+      return true;
   return false;
 }
 

@@ -26,6 +26,8 @@ class Stage {
   DisplayObject* hitTest(Point stagePoint) const;
   void pointerDown(Point stagePoint);
   void pointerUp(Point stagePoint);
+  // A move without a press; true when some listener took it.
+  bool pointerMove(Point stagePoint);
   bool handCursorAt(Point stagePoint) const;
 
   // The input lock: one switch over everything under the root.
