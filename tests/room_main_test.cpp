@@ -224,9 +224,10 @@ TEST_F(RoomMain, ZoomLensSearchesTheFilmForTheNumber) {
   EXPECT_TRUE(ads().inputEnabled());
   EXPECT_FALSE(carried(58));
   platform::DisplayObject& film = at("Clip1.mv2.content.bg");
-  run("tapxy 200 300\nwait 500\n");
-  EXPECT_DOUBLE_EQ(film.scaleX, 1);  // the film waits for the lens to be taken
-  run("tap Clip1.mv2.content.lens\ntapxy 200 300\nexpect Clip1.mv2.content.lens.visible false\n"
+  run("move 100 100\ntapxy 200 300\nwait 500\nexpect Clip1.mv2.content.lens.x 366\n");
+  EXPECT_DOUBLE_EQ(film.scaleX, 1);  // lens and film wait for the lens to be taken
+  run("tap Clip1.mv2.content.lens\nmove 150 220\nexpect Clip1.mv2.content.lens.x 150\n"
+      "expect Clip1.mv2.content.lens.y 220\ntapxy 200 300\nexpect Clip1.mv2.content.lens.visible false\n"
       "wait 500\nexpect Clip1.mv2.content.bg.x -315\nexpect Clip1.mv2.content.bg.y -450\n"
       "expect MyVar.XrayClue2 false\n");
   EXPECT_DOUBLE_EQ(film.scaleX, 2.5);
@@ -248,7 +249,7 @@ TEST_F(RoomMain, LeavingDuringTheZoomTouchesNothingLeftBehind) {
   newGame();
   ads().my.zoomlens_hitted = true;
   run("tap Clip1.mv2\ntap Clip1.mv2.content.lens\ntapxy 322 142\nwait 200\ntap Down_btn\n"
-      "expect Clip1.mv2.frame 1\nwait 600\ntapxy 250 360\nwait 2100\n");
+      "expect Clip1.mv2.frame 1\nmove 300 300\nwait 600\ntapxy 250 360\nwait 2100\n");
   EXPECT_TRUE(carried(58));
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip1.mv2\nexpect Clip1.mv2.content.frame 1\nexpect Clip1.mv2.content.bg.x -6\n");

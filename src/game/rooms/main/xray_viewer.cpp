@@ -48,12 +48,14 @@ class XrayViewer : public ContentClip {
   double zoomAmount = 1.5;
 
  private:
-  // From now on the lens goes wherever the pointer presses in the close-up, and the film zooms.
+  // From now on the lens goes wherever the pointer goes, and a tap on the film zooms it.
   void takeLens() {
     disarm("lens");
     platform::DisplayObject& lens = object("lens");
     lens.mouseEnabled = false;
     lens.mouseChildren = false;
+    on(PointerEventType::Move, "lens_follow", [this](PointerEvent& e) { follow(e.stagePoint); });
+    // A touch may press where no move went before: the lens must be there when the film zooms.
     on(PointerEventType::Down, "lens_follow", [this](PointerEvent& e) { follow(e.stagePoint); });
     platform::DisplayObject& film = object("bg");
     film.on(PointerEventType::Click, "zoom", [this](PointerEvent& e) { zoom(e.stagePoint); });
