@@ -39,8 +39,11 @@ class GameFixture : public ::testing::Test {
     sound = std::make_unique<platform::SilentSound>();
     app::SessionOptions options;
     options.dataDir = dataDir;
+    options.settingsFile = settingsFile;
     session = std::make_unique<app::GameSession>(options, *sound, network);
     driver = std::make_unique<app::ScriptDriver>(*session, network, out);
+    // The house adverts would cover the screens these tests tap; the advert tests want them.
+    if (!advertsOn) run("adverts unsupported\n");
   }
   void run(const std::string& script) {
     std::istringstream in(script);
@@ -54,6 +57,8 @@ class GameFixture : public ::testing::Test {
   game::Ads& ads() { return session->ads(); }
   std::filesystem::path recordFile() const { return dataDir / "Quillbrook.json"; }
 
+  bool advertsOn = false;
+  std::optional<std::filesystem::path> settingsFile;
   std::filesystem::path dataDir;
   platform::ScriptedNetworkInfo network;
   std::unique_ptr<platform::SilentSound> sound;

@@ -264,7 +264,7 @@ TEST_F(SavedGameTest, AFlushAskedForMidEventWritesTheEventsEnd) {
 // instead of overflowing.
 TEST_F(SavedGameTest, CountersCannotOverflowFromARecordOrFromPlay) {
   std::filesystem::create_directories(dataDir);
-  std::ofstream(recordFile()) << R"({"lastFrame": 4, "score": 2147483645, "timerunss": 2147483647})";
+  std::ofstream(recordFile()) << R"({"lastFrame": 4, "score": 2147483645, "timerunss": 2147483647, "timeCnt": 480})";
   start();
   toMenu();
   run("tap loadbtn\nexpect frame main\nexpect Ads.timerunss 0\nexpect Ads.score 2147483645\nwait 1000\n"

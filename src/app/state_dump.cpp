@@ -115,4 +115,29 @@ std::optional<json> queryState(game::Ads& ads, const std::string& what) {
   return value;
 }
 
+json servicesState(GameSession& session) {
+  const platform::ServiceLog& log = session.serviceLog;
+  json opened = json::array();
+  if (const auto* pages = session.openedPages()) opened = *pages;
+  const game::AdvertsAndPrompts& adverts = session.adverts;
+  return {{"supported", session.switches.supported},
+          {"fill", session.switches.fill},
+          {"bannerShown", log.bannerShown},
+          {"interstitialShowing", log.interstitialShowing},
+          {"videoShowing", log.videoShowing},
+          {"ratingShowing", log.ratingShowing},
+          {"bannersAsked", log.bannersAsked},
+          {"bannersShown", log.bannersShown},
+          {"interstitialsAsked", log.interstitialsAsked},
+          {"interstitialsShown", log.interstitialsShown},
+          {"videosAsked", log.videosAsked},
+          {"videosShown", log.videosShown},
+          {"ratingPromptsShown", log.ratingPromptsShown},
+          {"interstitialReady", session.houseAdverts.interstitialReady()},
+          {"smartVis1", adverts.smartVis1()},
+          {"smartVis2", adverts.smartVis2()},
+          {"noticePending", adverts.noticePending(session.ads())},
+          {"opened", opened}};
+}
+
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "game/ads/advert_clips.h"
 #include "game/ads/privacy_button.h"
 #include "game/inventory/inventory_bar.h"
 #include "game/inventory/inventory_bar_clip.h"
@@ -23,6 +24,7 @@ void registerGameClasses(platform::ClipFactory& factory, GameServices& services,
   factory.registerType<SoundOptionsPanel>(SoundOptionsPanel::kClassName);
   factory.registerType<InventoryBarClip>(InventoryBarClip::kClassName);
   factory.registerType<PrivacyButton>(PrivacyButton::kClassName);
+  registerAdvertClasses(factory);
   for (int n = 1; n <= InventoryBar::kItems; ++n) factory.registerType<ItemClip>("Item" + std::to_string(n));
   registerRoomClasses(factory);
   registerPageClasses(factory);

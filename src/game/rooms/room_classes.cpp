@@ -5,6 +5,8 @@ namespace game {
 void registerRoomClasses(platform::ClipFactory& factory) {
   registerMainRoom(factory);
   registerF1Room(factory);
+  registerF2Room(factory);
+  registerF3Room(factory);
 }
 
 }  // namespace game

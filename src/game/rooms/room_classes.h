@@ -7,5 +7,7 @@ namespace game {
 void registerRoomClasses(platform::ClipFactory& factory);
 void registerMainRoom(platform::ClipFactory& factory);
 void registerF1Room(platform::ClipFactory& factory);
+void registerF2Room(platform::ClipFactory& factory);
+void registerF3Room(platform::ClipFactory& factory);
 
 }  // namespace game

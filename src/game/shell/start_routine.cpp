@@ -53,7 +53,7 @@ void Ads::coomonfunscalls() {
   if (f.once) return;
   object("popUp").visible = false;
   adverts.isConnectionOn(*this);
-  object("watch_vid").visible = false;
+  adverts.hideOffer(*this);
   wireButton("walk_btn", PointerEventType::Click, "walk_fun", [this] { adverts.walk_fun(*this); });
   EnabledFunc();
   f.once = true;

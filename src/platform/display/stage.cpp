@@ -73,6 +73,8 @@ bool playingBelow(const DisplayObject& node) {
 }  // namespace
 
 Stage::~Stage() {
+  if (overlay_) overlay_->discardTree();
+  overlay_.reset();
   if (root_) root_->discardTree();
   root_.reset();
   graveyard_.empty();
@@ -84,7 +86,16 @@ void Stage::setRoot(std::unique_ptr<Clip> root) {
   root_->start();
 }
 
+void Stage::setOverlay(std::unique_ptr<Clip> overlay) {
+  if (overlay_) overlay_->discardTree();
+  overlay_ = std::move(overlay);
+  overlay_->setGraveyard(&graveyard_);
+  overlay_->start();
+}
+
 DisplayObject* Stage::hitTest(Point stagePoint) const {
+  if (overlay_ && overlay_->visible)
+    if (DisplayObject* hit = pick(*overlay_, overlay_->localTransform().inverse().apply(stagePoint))) return hit;
   if (!root_ || !root_->visible) return nullptr;
   return pick(*root_, root_->localTransform().inverse().apply(stagePoint));
 }
@@ -127,10 +138,13 @@ void Stage::frameTick() {
   if (!root_) return;
   std::vector<std::pair<Clip*, Watch>> clips;
   collectClips(*root_, clips);
+  if (overlay_) collectClips(*overlay_, clips);
   for (auto& [clip, watch] : clips)
     if (!watch.expired()) clip->tick();
 }
 
-bool Stage::anyClipPlaying() const { return root_ && playingBelow(*root_); }
+bool Stage::anyClipPlaying() const {
+  return (root_ && playingBelow(*root_)) || (overlay_ && playingBelow(*overlay_));
+}
 
 }  // namespace platform
