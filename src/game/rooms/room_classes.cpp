@@ -2,6 +2,9 @@
 
 namespace game {
 
-void registerRoomClasses(platform::ClipFactory& factory) { registerMainRoom(factory); }
+void registerRoomClasses(platform::ClipFactory& factory) {
+  registerMainRoom(factory);
+  registerF4Room(factory);
+}
 
 }  // namespace game
