@@ -239,17 +239,20 @@ TEST_F(RoomF4, InputStaysBlockedUntilBothTheDelayAndTheTapesSpinHaveRun) {
   run("tap Clip5.mv29\nexpect Clip5.mv29.frame 2\n");
 }
 
-// Leaving "f4" before the delay has run (the strip's scroll-back keeps the spin going, so an
-// outside event is the only way out): nothing is made live in "f2", nothing crashes, and the
-// spin still releases input.
+// Leaving "f4" before the delay has run (input is blocked, so only an outside event does it):
+// nothing runs in "f2" on the tape's behalf, not even a release of input while the tape still
+// spins in behind the scrolled bar, and nothing crashes.
 TEST_F(RoomF4, LeavingBeforeTheDelayLeavesF2Alone) {
   freshRoom([](game::MyVar& m) { m.wheeler1_hitted = true; });
-  run("tap Clip5.mv29.tapeBay.tape1\nwait 300\n");
+  for (int item : {1, 2, 3, 4, 5, 6, 7}) give(item);
+  run("tap pannals.mov_up1\nwait 2100\ntap Clip5.mv29.tapeBay.tape1\nwait 300\n");
   session->runtime.run([&] { ads().gotoAndStop("f2"); });
   auto* xray = ads().nav.hotspot(12);
   ASSERT_NE(xray, nullptr);
   const bool wiredBefore = xray->hasHandler(platform::PointerEventType::Click, "bg_fun");
-  run("wait 3000\nexpect frame f2\nexpect Clip3.mv12.frame 1\n");
+  run("wait 700\nexpect frame f2\n");
+  EXPECT_FALSE(ads().inputEnabled());
+  run("wait 2500\nexpect frame f2\nexpect Clip3.mv12.frame 1\n");
   EXPECT_EQ(xray->hasHandler(platform::PointerEventType::Click, "bg_fun"), wiredBefore);
   EXPECT_TRUE(ads().inputEnabled());
   EXPECT_TRUE(carried(kTape));
