@@ -429,4 +429,38 @@ TEST_F(RoomF4, TheBoardOpensOnlyWithTheClueSeen) {
   EXPECT_TRUE(carried(45) && carried(46) && carried(47));
 }
 
+// The room from the door to the last reward, with what other rooms give already carried.
+TEST_F(RoomF4, TheRoomPlaysThroughToItsLastReward) {
+  freshRoom([](game::MyVar& m) {
+    m.PumpClue = m.SymbolClue = true;
+    m.HammerHitArr.set(1, true);
+    m.HammerHitArr.set(2, true);
+  });
+  for (int item : {kHookStick, kHammer, kBrush, kWheeler, 38, 37, 36}) give(item);  // the slides in view
+  run(use(kWheeler, "Clip5.mv29.tapeBay.box1") + "wait 1000\ntap Clip5.mv29.tapeBay.tape1\nwait 900\n");
+  run("tap Clip5.mv25\n");
+  for (int item : {36, 37, 38}) slide(item, true);
+  run("tap Down_btn\ntap Clip5.mv26\n" + use(kBrush, "Clip5.mv26.content.box1") +
+      "wait 500\ntap Clip5.mv26.content.pump1\nwait 900\ntap Down_btn\n");
+  run("tap Clip5.mv27\n" + use(kHammer, "Clip5.mv27.content.box1") + "wait 700\n" +
+      use(kHookStick, "Clip5.mv27.content.box2") + "wait 800\ntap Clip5.mv27.content.wire1\nwait 900\ntap Down_btn\n");
+  std::string dials = "tap Clip5.mv28\ntap Clip5.mv28.content.door1\n";
+  for (auto [dial, taps] : {std::pair{1, 3}, {2, 6}, {3, 9}})
+    for (int k = 0; k < taps; ++k) dials += "tap Clip5.mv28.content.d" + std::to_string(dial) + "\n";
+  run(dials + "wait 600\ntap Clip5.mv28.content.greenbottle1\nwait 900\ntap Clip5.mv28.content.zoomlens\n"
+              "wait 900\ntap Down_btn\n");
+  openBoard();
+  for (int n : kSolution) move(n);
+  run("wait 600\n");
+  for (int n : {1, 2, 3}) run("tap Clip5.mv29.content.acid" + std::to_string(n) + "\nwait 900\n");
+  run("tap Down_btn\n");
+
+  for (int n : {26, 27, 28, 29}) EXPECT_TRUE(ads().my.FrmArr.isTrue(n)) << n;
+  EXPECT_TRUE(ads().my.SlideClue);
+  for (int item : {14, 29, 36, 37, 38, 45, 46, 47, 55, 57, 58}) EXPECT_TRUE(carried(item)) << item;
+  for (int item : {kWheeler, kBrush, kHammer, kHookStick}) EXPECT_FALSE(carried(item)) << item;
+  EXPECT_TRUE(ads().inputEnabled());
+  run("expect Right_btn.visible true\ntap Right_btn\nexpect frame f2\n");
+}
+
 }  // namespace
