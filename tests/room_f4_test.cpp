@@ -48,6 +48,13 @@ class RoomF4 : public GameFixture {
   int frameOf(int n) { return session->ads().findClip("Clip5.mv29.content.m" + std::to_string(n))->currentFrame(); }
   void move(int n) { run("tap " + cell(n) + "\nwait 420\n"); }
   void openBoard() { run("tap Clip5.mv29\ntap Clip5.mv29.content.door1\n"); }
+  // Opens the pump lock and turns its dials from 1 to 4, 7 and 10.
+  static std::string pumpLockSet() {
+    std::string s = "tap Clip5.mv28\ntap Clip5.mv28.content.door1\n";
+    for (auto [dial, taps] : {std::pair{1, 3}, {2, 6}, {3, 9}})
+      for (int k = 0; k < taps; ++k) s += "tap Clip5.mv28.content.d" + std::to_string(dial) + "\n";
+    return s;
+  }
 };
 
 Flags tapeTaken = [](game::MyVar& m) {
@@ -326,10 +333,7 @@ TEST_F(RoomF4, LeavingTheViewerBringsTheSlidesBack) {
 }
 
 TEST_F(RoomF4, ThePumpLockOpensOnlyWithItsClueSeen) {
-  std::string dials = "tap Clip5.mv28\ntap Clip5.mv28.content.door1\n";
-  for (int k = 0; k < 3; ++k) dials += "tap Clip5.mv28.content.d1\n";
-  for (int k = 0; k < 6; ++k) dials += "tap Clip5.mv28.content.d2\n";
-  for (int k = 0; k < 9; ++k) dials += "tap Clip5.mv28.content.d3\n";
+  const std::string dials = pumpLockSet();
 
   freshRoom();
   run(dials + "wait 1000\nexpect MyVar.PumpDone false\nexpect Clip5.mv28.content.label a2\n");
@@ -444,10 +448,7 @@ TEST_F(RoomF4, TheRoomPlaysThroughToItsLastReward) {
       "wait 500\ntap Clip5.mv26.content.pump1\nwait 900\ntap Down_btn\n");
   run("tap Clip5.mv27\n" + use(kHammer, "Clip5.mv27.content.box1") + "wait 700\n" +
       use(kHookStick, "Clip5.mv27.content.box2") + "wait 800\ntap Clip5.mv27.content.wire1\nwait 900\ntap Down_btn\n");
-  std::string dials = "tap Clip5.mv28\ntap Clip5.mv28.content.door1\n";
-  for (auto [dial, taps] : {std::pair{1, 3}, {2, 6}, {3, 9}})
-    for (int k = 0; k < taps; ++k) dials += "tap Clip5.mv28.content.d" + std::to_string(dial) + "\n";
-  run(dials + "wait 600\ntap Clip5.mv28.content.greenbottle1\nwait 900\ntap Clip5.mv28.content.zoomlens\n"
+  run(pumpLockSet() + "wait 600\ntap Clip5.mv28.content.greenbottle1\nwait 900\ntap Clip5.mv28.content.zoomlens\n"
               "wait 900\ntap Down_btn\n");
   openBoard();
   for (int n : kSolution) move(n);
