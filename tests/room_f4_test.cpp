@@ -384,13 +384,15 @@ TEST_F(RoomF4, ATileSlidesOnlyIntoAnEmptyNeighbour) {
   }
 }
 
-// A move: the tapped tile glows and slides over 0.4 s; input is held until both cells arrive.
+// A move: the tapped tile glows and slides over 0.4 s, above the others; input is held until
+// both cells arrive, and then the board stands as built, only the two frames exchanged.
 TEST_F(RoomF4, AMoveGlowsAndSlidesForFourTenthsOfASecond) {
   freshRoom(tapeTaken);
   openBoard();
   auto* tile = ads().findClip("Clip5.mv29.content.m2");
   auto* gap = ads().findClip("Clip5.mv29.content.m5");
   const double tileX = tile->x, tileY = tile->y, gapY = gap->y;
+  const int depth = tile->parent()->childIndex(tile);
   run("tap " + cell(2) + "\nwait 200\n");
   ASSERT_TRUE(tile->glow.has_value());
   EXPECT_EQ(tile->glow->colour, 0xFFFF00u);
@@ -401,6 +403,7 @@ TEST_F(RoomF4, AMoveGlowsAndSlidesForFourTenthsOfASecond) {
   EXPECT_FALSE(tile->glow.has_value());
   EXPECT_EQ(tile->x, tileX);
   EXPECT_EQ(tile->y, tileY);
+  EXPECT_EQ(tile->parent()->childIndex(tile), depth);
   EXPECT_EQ(frameOf(2), 4);
   EXPECT_EQ(frameOf(5), 2);
   EXPECT_EQ(frameOf(8), 2);

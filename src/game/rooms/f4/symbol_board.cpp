@@ -100,6 +100,7 @@ class SymbolBoard : public ContentClip {
     moving_ = n;
     emptied_ = empty;
     tileFrame_ = tile.currentFrame();
+    depth_ = childIndex(&tile);
     raiseToTop(&tile);  // the tile slides over the empty cell, not under it
     tweenTo(cell(n), kSlideMs, {.x = home_[empty].x, .y = home_[empty].y}, [this] { slideDone(); });
     tweenTo(cell(empty), kSlideMs, {.x = home_[n].x, .y = home_[n].y}, [this] { slideDone(); });
@@ -112,6 +113,7 @@ class SymbolBoard : public ContentClip {
     platform::Clip& tile = clip(cell(moving_));
     platform::Clip& gap = clip(cell(emptied_));
     tile.glow.reset();
+    setChildIndex(&tile, depth_);  // back under the board's brass links
     tile.x = home_[moving_].x;
     tile.y = home_[moving_].y;
     gap.x = home_[emptied_].x;
@@ -156,7 +158,7 @@ class SymbolBoard : public ContentClip {
 
   int correctCount = 0;
   std::array<Home, kCells + 1> home_{};
-  int moving_ = 0, emptied_ = 0, tileFrame_ = 0;
+  int moving_ = 0, emptied_ = 0, tileFrame_ = 0, depth_ = 0;
 };
 
 }  // namespace
