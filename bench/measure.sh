@@ -8,7 +8,8 @@ export SDL_AUDIODRIVER=dummy
 data=$(mktemp -d)
 
 xvfb-run -a -s "-screen 0 800x900x24" bench/desktop_figures.sh "$bin" "$data"
-# A scripted play-through on the virtual clock.
+# A scripted play-through on the virtual clock, on a first launch (no rating prompt yet).
+rm -rf "$data" && mkdir -p "$data"
 s=$(date +%s%N); "$bin" --headless --data-dir "$data" --script tests/scripts/playthrough.txt > /dev/null; e=$(date +%s%N)
 echo "scripted play-through: $(( (e - s) / 1000000 )) ms"
 rm -rf "$data"

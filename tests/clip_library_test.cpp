@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/inventory/inventory_bar.h"
+#include "game/rooms/patterns/dial_lock.h"
 #include "game/navigation/room_table.h"
 #include "platform/display/clip_library.h"
 
@@ -106,4 +109,34 @@ TEST(ClipLibrary, PanelHoldsEveryPageUnderTheBar) {
       if (layer.name == "page" && layer.onFrame(p)) placed = layer.className;
     EXPECT_EQ(placed, pages[p - 2]) << "page " << p;
   }
+}
+
+// Every dial lock can reach its setting: each dial has at least as many frames as its target,
+// and no two frames of a dial look the same (each shows its own symbol).
+TEST(ClipLibrary, EveryDialReachesItsTargetAndShowsADifferentSymbolOnEachFrame) {
+  platform::ClipLibrary library(QB_ASSETS_DIR);
+  int locksDrawn = 0;
+  for (const auto& lock : game::dialLocks()) {
+    const platform::ClipClass* content = library.find(lock.contentClass);
+    if (!content) continue;  // a room still to be built
+    ++locksDrawn;
+    for (size_t k = 1; k <= lock.targets.size(); ++k) {
+      const std::string dial = "d" + std::to_string(k);
+      SCOPED_TRACE(std::string(lock.contentClass) + "." + dial);
+      ASSERT_TRUE(placedOn(*content, dial, 2));
+      const platform::ClipClass* face = childClass(library, *content, dial);
+      ASSERT_NE(face, nullptr);
+      EXPECT_GE(face->frames, lock.targets[k - 1]);
+      std::set<std::string> looks;
+      for (int f = 1; f <= face->frames; ++f) {
+        std::string look;
+        for (const auto& layer : face->layers)
+          if (layer.onFrame(f) && !(layer.from == 1 && layer.to >= face->frames))
+            look += layer.picture + "|" + layer.value + "|" + layer.className + ";";
+        EXPECT_FALSE(look.empty()) << "frame " << f << " adds nothing of its own";
+        EXPECT_TRUE(looks.insert(look).second) << "frame " << f << " looks like an earlier one";
+      }
+    }
+  }
+  EXPECT_GE(locksDrawn, 2);
 }

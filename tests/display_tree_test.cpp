@@ -141,4 +141,43 @@ TEST_F(DisplayTreeTest, TweenEndsExactlyAndDiesWithItsTarget) {
   EXPECT_FALSE(runtime->animating());
 }
 
+// Going to the frame already shown, by number or label, stopping or playing, runs nothing;
+// a frame number below 1 shows frame 1 and runs its script.
+TEST_F(DisplayTreeTest, FrameRequestsOutsideTheTimelineOrOnItsFrameAreSafe) {
+  platform::Clip& p = parent();
+  p.gotoAndStop(2);
+  log.clear();
+  p.gotoAndStop("two");
+  p.gotoAndPlay(2);
+  p.gotoAndPlay("two");
+  EXPECT_TRUE(log.empty());
+  p.stop();
+  for (int below : {0, -5}) {
+    p.gotoAndStop(3);
+    log.clear();
+    p.gotoAndStop(below);
+    EXPECT_EQ(p.currentFrame(), 1) << below;
+    EXPECT_EQ(log, (std::vector<std::string>{"kid a frame 1", "parent frame 1"})) << below;
+  }
+}
+
+// Moves reach listeners wherever they are, and a listener discarded before its turn never runs.
+TEST_F(DisplayTreeTest, PointerMovesReachListenersStillOnStage) {
+  platform::Clip& p = parent();
+  p.gotoAndStop(2);
+  std::vector<std::string> heard;
+  p.clip("a").on(platform::PointerEventType::Move, "m", [&](platform::PointerEvent& e) {
+    heard.push_back("a " + std::to_string(static_cast<int>(e.stagePoint.x)));
+  });
+  p.clip("b").on(platform::PointerEventType::Move, "m", [&](platform::PointerEvent&) { heard.push_back("b"); });
+  runtime->pointerMove({400, 700});  // under neither
+  EXPECT_EQ(heard, (std::vector<std::string>{"a 400", "b"}));
+  p.clip("a").on(platform::PointerEventType::Move, "leave", [&](platform::PointerEvent&) {
+    p.gotoAndStop(1);  // b leaves before its turn
+  });
+  heard.clear();
+  runtime->pointerMove({10, 10});
+  EXPECT_EQ(heard, (std::vector<std::string>{"a 10"}));
+}
+
 }  // namespace

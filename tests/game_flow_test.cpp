@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "game/navigation/hotspot_clip.h"
@@ -44,7 +45,7 @@ TEST_F(GameFlow, ClockFormatsMinutesAndPausesWhenPlayIsNotActive) {
     EXPECT_GT(ads().f.timerunss, seconds) << resume;
   };
   standsStill("tap mute_btn", "tap mute_bg.cls");
-  run("expect mute_bg.y -850\n");
+  run("expect mute_bg.y -850\nexpect mute_bg.cls.frame 2\n");  // the close button keeps its pressed look
   standsStill("background", "foreground");
   ads().my.Hint_clicked = true;
   run("wait 300\n");
@@ -120,6 +121,12 @@ TEST_F(GameFlow, EndPageShowsScoreAndPlayAgainClearsEverything) {
     ads().gotoAndStop("finalpages");
   });
   run("expect frame finalpages\nexpect total_txt.text 70\nexpect MyVar.lastFrame 10\n");
+  // The confetti lies over the whole page and lets every touch through; the badge's plain
+  // button stays out of the focus order.
+  const platform::Rect again = ads().object("again_btn").boundsIn(nullptr);
+  ASSERT_TRUE(ads().object("confetti").boundsIn(nullptr).intersects(again));
+  EXPECT_EQ(session->runtime.stage().hitTest(again.centre()), &ads().object("again_btn"));
+  EXPECT_FALSE(ads().object("badge.aa").tabEnabled);
   run("tap again_btn\nexpect frame playpage\nexpect loadbtn.visible false\nexpect Ads.min 0\n"
       "expect MyVar.FrmArr[35] false\nexpect MyVar.gasfiller_hitted false\n");
   EXPECT_FALSE(std::filesystem::exists(recordFile()));
@@ -140,6 +147,34 @@ TEST_F(GameFlow, ScriptedPlayThroughSavesAndContinues) {
   run("tap Down_btn\nexpect Clip4.mv24.frame 1\nexpect Left_btn.visible true\n");
 }
 
+TEST_F(GameFlow, ScreenIsKeptAwakeFromLaunch) {
+  // The app starts active: no switch to the front comes before the player's first one.
+  EXPECT_TRUE(session->lifecycle.keepAwake());
+  run("background\nforeground\n");
+  EXPECT_TRUE(session->lifecycle.keepAwake());
+}
+
+// The start routine hands the slide holder (item 35) over for a placed piece only while a
+// prepared slide is still to be taken from it.
+TEST_F(GameFlow, SlideHolderIsHandedOverOnlyWhileASlideIsLeft) {
+  struct Case {
+    const char* takes;  // SlidepieceTakeArr[4..6]
+    bool handedOver;
+  };
+  for (const Case& c : {Case{R"("true", "true", "true")", false}, Case{R"("true", "false", "true")", true},
+                        Case{R"("false", "false", "false")", true}}) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(recordFile()) << R"({"lastFrame": 4, "slidesNum": 0, "SlidepieceHitArr": ["", "true", "false", "false"],)"
+                                << R"("SlidepieceTakeArr": ["", "true", "false", "false", )" << c.takes << "]}";
+    start();
+    toMenu();
+    run("tap loadbtn\nexpect frame main\nwait 3000\n");
+    const auto& order = ads().f.array;
+    EXPECT_EQ(std::find(order.begin(), order.end(), 35) != order.end(), c.handedOver) << c.takes;
+    EXPECT_EQ(ads().my.slidesNum, c.handedOver ? 1 : 0) << c.takes;
+  }
+}
+
 // An open close-up covers its room: a tap where another hotspot or loose object lies (through
 // any gap in the close-up's art) reaches nothing beneath.
 TEST_F(GameFlow, AnOpenCloseUpCoversEverythingElseInItsRoom) {
@@ -157,11 +192,14 @@ TEST_F(GameFlow, AnOpenCloseUpCoversEverythingElseInItsRoom) {
       run("tap " + path + "\nexpect MyVar.TopCount " + std::to_string(n) + "\n");
       for (const auto& [name, centre] : others) {
         if (name == "mv" + std::to_string(n)) continue;
+        // The point may fall on something of the open close-up itself, never on what lies beneath.
+        const platform::DisplayObject* beneath = box.childByName(name);
+        for (auto* p = session->runtime.stage().hitTest(centre); p; p = p->parent())
+          EXPECT_NE(p, beneath) << room.label << ": " << name << " takes taps under mv" << n;
         run("tapxy " + std::to_string(centre.x) + " " + std::to_string(centre.y) + "\n");
         EXPECT_EQ(ads().my.TopCount, n) << room.label << ": " << name << " took a tap under mv" << n;
-        EXPECT_TRUE(ads().f.array.empty()) << room.label << ": " << name << " was taken under mv" << n;
       }
-      run("tap Down_btn\nexpect MyVar.TopCount 0\n");
+      run("wait 1000\ntap Down_btn\nexpect MyVar.TopCount 0\n");  // a take in the close-up holds input a while
     }
   }
 }

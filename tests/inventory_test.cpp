@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "game_fixture.h"
 
-using InventoryTest = GameFixture;
+class InventoryTest : public GameFixture {
+ protected:
+  void takeAndSettle(game::InventoryBar& bar, std::initializer_list<int> items) {
+    for (int item : items) {
+      session->runtime.run([&] { bar.subtakeInv(item); });
+      run("wait 900\n");
+    }
+  }
+};
 
 TEST_F(InventoryTest, SelectDeselectAndConsume) {
   newGame();
   auto& bar = ads().bar;
-  for (int item : {3, 7, 43}) {
-    session->runtime.run([&] { bar.subtakeInv(item); });
-    run("wait 900\n");
-  }
+  takeAndSettle(bar, {3, 7, 43});
   EXPECT_EQ(ads().f.array, (std::vector<int>{43, 7, 3}));
   run("expect pannals.content.md43.x 97.5\nexpect pannals.content.md3.x 211.5\n");
   run("tap pannals.content.md7\nexpect pannals.content.md7.frame 2\nexpect pannals.content.nn1.frame 2\n");
@@ -78,4 +85,36 @@ TEST_F(InventoryTest, ScrollButtonsStopAtTheEndsButStillDeselect) {
   EXPECT_EQ(ads().f.array.front(), 30);
   run("expect pannals.content.x 0\nwait 900\n");
   EXPECT_TRUE(ads().inputEnabled());
+}
+
+// Play again empties the bar, takes still waiting for the strip included: nothing of one
+// game reaches the next or its record.
+TEST_F(InventoryTest, PlayAgainEmptiesTheBarAndWhatWaitsForIt) {
+  newGame();
+  auto& bar = ads().bar;
+  takeAndSettle(bar, {3, 7});
+  bar.strip()->x = -342;
+  session->runtime.run([&] { bar.subtakeInv(9); });  // waits for the strip to come back
+  session->runtime.run([&] { ads().gotoAndStop("finalpages"); });  // the exit, before the strip is back
+  run("tap again_btn\nexpect frame playpage\n");
+  EXPECT_TRUE(bar.orderListWithPending().empty());
+  run("tap play_btn\ntap next_btn\nexpect frame main\n");
+  session->runtime.run([&] { bar.subtakeInv(12); });
+  run("wait 3000\n");
+  EXPECT_EQ(ads().f.array, (std::vector<int>{12}));
+  run("expect pannals.content.md12.x 97.5\nbackground\n");
+  std::ifstream in(recordFile());
+  EXPECT_EQ(nlohmann::json::parse(in)["array"], nlohmann::json::array({12}));
+}
+
+// The strip's first stop back, and deselecting with the last carried item highlighted.
+TEST_F(InventoryTest, ScrollBackFromTheFirstStopAndDeselectTheLastSlot) {
+  newGame();
+  auto& bar = ads().bar;
+  takeAndSettle(bar, {3, 7, 43});
+  run("tap pannals.mov_up1\nwait 2100\nexpect pannals.content.x -342\n"
+      "tap pannals.mov_dwn\nwait 2100\nexpect pannals.content.x 0\n");
+  run("tap pannals.content.md3\nexpect pannals.content.nn2.frame 2\n");  // the oldest: the last slot in use
+  session->runtime.run([&] { bar.RemFun(); });
+  run("expect pannals.content.md3.frame 1\nexpect pannals.content.nn2.frame 1\n");
 }

@@ -13,6 +13,8 @@ struct UsePage {
   int rewardItem;
   std::function<void(game::MyVar&)> rewardAlreadyTaken;
 };
+// The log names the page, not the bytes of the struct.
+void PrintTo(const UsePage& p, std::ostream* out) { *out << "page " << p.page; }
 
 const UsePage kUsePages[] = {
     {9, 16, 5, 54, 900, "key2", 17, [](game::MyVar& m) { m.KeyTakeArr.set(2, true); }},
@@ -71,6 +73,7 @@ struct OpenPage {
   const char* reward;        // nullptr: the page only shows something
   int rewardItem;
 };
+void PrintTo(const OpenPage& p, std::ostream* out) { *out << "page " << p.page; }
 
 class OpenPageTest : public PageFixture, public ::testing::WithParamInterface<OpenPage> {};
 

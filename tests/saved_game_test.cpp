@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -116,6 +118,8 @@ struct RecordCase {
   const char* record;  // the file as written by someone else
   bool continues;
 };
+// The log names the case, not the bytes of the struct.
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
 
 class DamagedRecord : public GameFixture, public ::testing::WithParamInterface<RecordCase> {};
 
@@ -180,13 +184,96 @@ TEST_F(SavedGameTest, ADamagedFileIsSetAsideNotDeleted) {
   EXPECT_EQ(text, "garbage");
 }
 
+namespace {
+
+// While it lives, files this process writes cannot grow past a few bytes: the write fails
+// with EFBIG, for root too. The signal such a write raises is ignored meanwhile.
+class TinyFileLimit {
+ public:
+  TinyFileLimit() {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved_;
+    tiny.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~TinyFileLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  TinyFileLimit(const TinyFileLimit&) = delete;
+  TinyFileLimit& operator=(const TinyFileLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+};
+
+}  // namespace
+
 TEST_F(SavedGameTest, AFailedWriteKeepsThePreviousRecordAndPlayGoesOn) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   newGame();
   run("wait 2000\nbackground\nforeground\n");
   const std::string before = readRecord(recordFile()).dump();
-  ::chmod(dataDir.c_str(), 0555);
-  run("wait 2000\nbackground\nforeground\ntap Right_btn\nexpect frame f1\n");
-  ::chmod(dataDir.c_str(), 0755);
+  {
+    TinyFileLimit limit;
+    run("wait 2000\nbackground\nforeground\ntap Right_btn\nexpect frame f1\n");
+  }
   EXPECT_EQ(readRecord(recordFile()).dump(), before);
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "Quillbrook.json.tmp")) << "the half-written copy is left behind";
+  run("background\n");  // with room to write again, the save goes through
+  EXPECT_EQ(readRecord(recordFile())["lastFrame"], 5);
+}
+
+// One event, one moment on disk: a flush asked for inside a handler writes what the handler
+// leaves behind; outside any event it writes at once.
+TEST_F(SavedGameTest, AFlushAskedForMidEventWritesTheEventsEnd) {
+  newGame();
+  auto& my = ads().my;
+  session->runtime.run([&] {
+    ads().bar.subtakeInv(7);
+    EXPECT_FALSE(std::filesystem::exists(recordFile())) << "written before the handler finished";
+    my.tinctureNum = 1;
+  });
+  json r = readRecord(recordFile());
+  EXPECT_EQ(r["tinctureNum"], 1);
+  EXPECT_EQ(r["array"], json::array({7}));
+
+  // The lens lent to mv2 comes back inside Down, before Down has closed the close-up.
+  run("wait 1000\ntap Clip1.mv2\nexpect Clip1.mv2.label a2\n");
+  my.zoomlens_hitted = true;
+  run("tap Down_btn\nwait 1000\n");
+  r = readRecord(recordFile());
+  EXPECT_EQ(r["array"][0], 58);
+  EXPECT_EQ(r["downPressed"], false);
+  EXPECT_EQ(r["TopCount"], 0);
+
+  my.cap1Num = 1;
+  ads().save.writeAndFlush();
+  EXPECT_EQ(readRecord(recordFile())["cap1Num"], 1);
+
+  // A clear later in the same event wins over the flush asked for before it.
+  session->runtime.run([&] {
+    ads().save.writeAndFlush();
+    ads().save.clear();
+  });
+  EXPECT_FALSE(std::filesystem::exists(recordFile()));
+}
+
+// Values play could never have written are refused, and the clock stops at its limit
+// instead of overflowing.
+TEST_F(SavedGameTest, CountersCannotOverflowFromARecordOrFromPlay) {
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(recordFile()) << R"({"lastFrame": 4, "score": 2147483645, "timerunss": 2147483647, "timeCnt": 480})";
+  start();
+  toMenu();
+  run("tap loadbtn\nexpect frame main\nexpect Ads.timerunss 0\nexpect Ads.score 2147483645\nwait 1000\n"
+      "expect Ads.timerunss 1\n");
+  EXPECT_EQ(ads().f.score, game::GameClock::kMaxScore);
+  ads().f.score = game::GameClock::kMaxScore - 3;
+  ads().f.timerunss = game::GameClock::kMaxSeconds;
+  run("wait 2000\n");
+  EXPECT_EQ(ads().f.score, game::GameClock::kMaxScore);
+  EXPECT_EQ(ads().f.timerunss, game::GameClock::kMaxSeconds);
+  EXPECT_EQ(ads().f.sec, std::to_string(game::GameClock::kMaxSeconds % 60));
 }

@@ -5,6 +5,7 @@ cd "$(dirname "$0")/../.."
 data=$(mktemp -d)
 build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
 wait 10100
+advert close
 shot docs/screenshots/menu.png
 tap play_btn
 tap next_btn
@@ -22,9 +23,56 @@ cat > "$data/Quillbrook.json" <<'RECORD'
 RECORD
 build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
 wait 10100
+advert close
 tap loadbtn
 wait 900
 tap pannals.content.md11
 shot docs/screenshots/bar.png
+SCRIPT
+# A revealed clue: the tablet wells of room f1, every colour shown.
+cat > "$data/Quillbrook.json" <<'RECORD'
+{"lastFrame": 5, "downPressed": true, "TopCount": 7, "cframe": 5, "TubeHitCount": 3,
+ "TubeHitArr": ["", "true", "true", "true"], "FlaskHitArr": ["", "false", "true", "false"], "flask2_hitted": true,
+ "TabletHitCount": 3, "TabletHitArr": ["", "true", "true", "true"], "TabletClue": true, "array": [48]}
+RECORD
+build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+adverts unsupported
+wait 10100
+tap loadbtn
+wait 900
+expect Clip2.mv7.boxes.label a4
+shot docs/screenshots/clue.png
+SCRIPT
+# The house adverts and the walkthrough offer.
+rm -f "$data"/*.json
+build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+wait 10100
+shot docs/screenshots/interstitial.png
+advert close
+tap play_btn
+tap next_btn
+wait 1000
+tap Right_btn
+wait 2000
+shot docs/screenshots/banner.png
+tap walk_btn
+shot docs/screenshots/offer.png
+tap watch_vid.vid_Btn
+wait 2500
+shot docs/screenshots/video.png
+wait 3500
+advert close
+SCRIPT
+# The count-down before an interstitial, two seconds before it is due.
+cat > "$data/Quillbrook.json" <<'RECORD'
+{"lastFrame": 5, "timeCnt": 2, "timerunss": 475, "min": "07", "sec": "55", "score": 3325}
+RECORD
+build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+wait 10100
+advert close
+tap loadbtn
+wait 2100
+expect nMc.label adv
+shot docs/screenshots/countdown.png
 SCRIPT
 rm -rf "$data"

@@ -1,12 +1,16 @@
 #include "app/desktop_app.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <cairo.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/audio/mixer_sound.h"
 #include "platform/core/log.h"
+#include "platform/network/netlink_watch.h"
 #include "platform/render/renderer.h"
 
 namespace app {
@@ -17,7 +21,7 @@ class Window {
  public:
   explicit Window(SDL_Window* window) : window_(window) {}
 
-  void draw(platform::DisplayObject& root) {
+  void draw(const platform::Stage& stage) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00ff0000 &&
@@ -31,7 +35,7 @@ class Window {
       target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h);
     }
     cairo_t* cr = cairo_create(target);
-    platform::renderTree(cr, root, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight);
+    platform::renderStage(cr, stage, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight);
     cairo_destroy(cr);
     cairo_surface_flush(target);
     if (!direct)
@@ -53,6 +57,40 @@ class Window {
   SDL_Window* window_;
 };
 
+// Waits for window input, a network change or the next deadline. On an X display that is
+// one poll() over the display connection and the network socket; elsewhere SDL waits, and
+// waking at least every few seconds lets the socket be read.
+class EventWait {
+ public:
+  static constexpr int kLongestSleepWithoutDisplayFd = 3000;
+
+  EventWait(SDL_Window* window, int networkFd) : networkFd_(networkFd) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+      displayFd_ = ConnectionNumber(info.info.x11.display);
+  }
+
+  // True with an event in `event`; false when the time ran out or only the network changed.
+  bool wait(SDL_Event& event, int timeoutMs) {
+    if (SDL_PollEvent(&event)) return true;
+    if (networkFd_ < 0) return SDL_WaitEventTimeout(&event, timeoutMs);
+    if (displayFd_ < 0) {
+      const int longest = kLongestSleepWithoutDisplayFd;
+      const int capped = timeoutMs < 0 ? longest : std::min(timeoutMs, longest);
+      return SDL_WaitEventTimeout(&event, capped);
+    }
+    // SDL has read everything the display had sent, so the connection shows only new input.
+    pollfd fds[2] = {{displayFd_, POLLIN, 0}, {networkFd_, POLLIN, 0}};
+    poll(fds, 2, timeoutMs);
+    return SDL_PollEvent(&event);
+  }
+
+ private:
+  int networkFd_;
+  int displayFd_ = -1;
+};
+
 }  // namespace
 
 int runDesktop(const DesktopOptions& options) {
@@ -72,8 +110,13 @@ int runDesktop(const DesktopOptions& options) {
   Window window(sdlWindow);
   platform::MixerSound sound(QB_SOUNDS_DIR);
   platform::SystemNetworkInfo network;
+  network.refresh();  // what later changes are measured against
+  platform::NetlinkWatch netlink;
+  EventWait waiter(sdlWindow, netlink.fd());
   {
-    GameSession session(options.session, sound, network);
+    SessionOptions sessionOptions = options.session;
+    sessionOptions.systemBrowser = true;  // pages open in the desktop's browser
+    GameSession session(sessionOptions, sound, network);
     platform::Runtime& runtime = session.runtime;
     const Uint64 origin = SDL_GetTicks64();
     auto now = [origin] { return static_cast<platform::Millis>(SDL_GetTicks64() - origin); };
@@ -81,12 +124,12 @@ int runDesktop(const DesktopOptions& options) {
     std::uint64_t drawnAt = ~0ull;
     SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    bool keepAwake = false;
+    std::optional<bool> keepAwake;  // unknown at start: SDL has its own default
 
     while (!session.lifecycle.closeRequested()) {
       runtime.advanceTo(now());
       if (runtime.workDone() != drawnAt) {
-        window.draw(runtime.stage().root());
+        window.draw(runtime.stage());
         drawnAt = runtime.workDone();
         if (firstFrame) {
           firstFrame = false;
@@ -94,9 +137,9 @@ int runDesktop(const DesktopOptions& options) {
           sound.open();  // after the first picture: opening the device can take a while
         }
       }
-      if (session.lifecycle.keepAwake() != keepAwake) {
+      if (keepAwake != session.lifecycle.keepAwake()) {
         keepAwake = session.lifecycle.keepAwake();
-        keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        *keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
       }
       SDL_ShowCursor(session.services.systemPointerVisible ? SDL_ENABLE : SDL_DISABLE);
 
@@ -104,7 +147,12 @@ int runDesktop(const DesktopOptions& options) {
       const int timeout =
           deadline ? static_cast<int>(std::clamp<platform::Millis>(*deadline - now(), 0, 1 << 30)) : -1;
       SDL_Event event;
-      if (!SDL_WaitEventTimeout(&event, timeout == 0 ? 1 : timeout)) continue;
+      const bool got = waiter.wait(event, timeout == 0 ? 1 : timeout);
+      if (netlink.drain()) {
+        runtime.advanceTo(now());
+        runtime.run([&] { network.refresh(); });
+      }
+      if (!got) continue;
       do {
         runtime.advanceTo(now());
         switch (event.type) {
@@ -115,9 +163,13 @@ int runDesktop(const DesktopOptions& options) {
           case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) runtime.pointerUp(window.toStage(event.button.x, event.button.y));
             break;
-          case SDL_MOUSEMOTION:
-            SDL_SetCursor(runtime.stage().handCursorAt(window.toStage(event.motion.x, event.motion.y)) ? hand : arrow);
+          case SDL_MOUSEMOTION: {
+            // Touches arrive here too (SDL_HINT_TOUCH_MOUSE_EVENTS), so one path serves both.
+            const platform::Point at = window.toStage(event.motion.x, event.motion.y);
+            runtime.pointerMove(at);
+            SDL_SetCursor(runtime.stage().handCursorAt(at) ? hand : arrow);
             break;
+          }
           case SDL_KEYDOWN: {
             if (event.key.repeat) break;
             const SDL_Keycode code = event.key.keysym.sym;

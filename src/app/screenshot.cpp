@@ -9,12 +9,12 @@
 
 namespace app {
 
-bool writeScreenshot(platform::DisplayObject& root, const std::string& file, double scale) {
+bool writeScreenshot(const platform::Stage& stage, const std::string& file, double scale) {
   const int w = static_cast<int>(std::lround(platform::Stage::kWidth * scale));
   const int h = static_cast<int>(std::lround(platform::Stage::kHeight * scale));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   cairo_t* cr = cairo_create(surface);
-  platform::renderTree(cr, root, scale, scale);
+  platform::renderStage(cr, stage, scale, scale);
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);

@@ -2,12 +2,12 @@
 #include <string>
 
 namespace platform {
-class DisplayObject;
+class Stage;
 }
 
 namespace app {
 
-// Renders the display tree at stage size (480 x 800) into a PNG file; false on failure.
-bool writeScreenshot(platform::DisplayObject& root, const std::string& file, double scale = 1.0);
+// Renders the stage (game and overlay) at 480 x 800 into a PNG file; false on failure.
+bool writeScreenshot(const platform::Stage& stage, const std::string& file, double scale = 1.0);
 
 }  // namespace app

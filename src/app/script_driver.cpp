@@ -29,6 +29,23 @@ bool ScriptDriver::run(std::istream& script) {
   return true;
 }
 
+namespace {
+
+// Why a tap at the centre of `node` would not reach it, or empty when it would.
+std::string whyNotTappable(const platform::DisplayObject& node, platform::Point centre) {
+  const platform::Rect stage{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
+  if (!stage.contains(centre)) return "its centre is off the stage";
+  for (const platform::DisplayObject* n = &node; n; n = n->parent()) {
+    if (!n->mask) continue;
+    // A mask is in the coordinates of the masked object's parent.
+    const platform::Point local = n->parent() ? n->parent()->globalToLocal(centre) : centre;
+    if (!n->mask->contains(local)) return "its centre is cut away by the mask of " + (n->name.empty() ? "an unnamed object" : n->name);
+  }
+  return {};
+}
+
+}  // namespace
+
 bool ScriptDriver::tapPath(const std::string& path) {
   game::Ads& ads = session_.ads();
   platform::DisplayObject* node = platform::findByPath(ads, path);
@@ -36,6 +53,8 @@ bool ScriptDriver::tapPath(const std::string& path) {
   if (!node->effectivelyVisible()) return fail("tap " + path + ": not visible");
   const platform::Rect box = node->boundsIn(nullptr);
   if (box.empty()) return fail("tap " + path + ": has nothing to tap");
+  if (const std::string why = whyNotTappable(*node, box.centre()); !why.empty())
+    return fail("tap " + path + ": " + why);
   session_.tap(box.centre());
   return true;
 }
@@ -43,7 +62,13 @@ bool ScriptDriver::tapPath(const std::string& path) {
 bool ScriptDriver::expect(const std::string& what, const std::string& value) {
   std::optional<json> actual;
   try {
-    actual = queryState(session_.ads(), what);
+    if (what.rfind("services.", 0) == 0) {
+      const json services = servicesState(session_);
+      const std::string name = what.substr(9);
+      if (services.contains(name)) actual = services.at(name);
+    } else {
+      actual = queryState(session_.ads(), what);
+    }
   } catch (const std::exception& e) {
     return fail("expect " + what + ": " + e.what());
   }
@@ -64,6 +89,36 @@ bool ScriptDriver::expect(const std::string& what, const std::string& value) {
   return true;
 }
 
+bool ScriptDriver::advertCommand(const std::string& command, std::istringstream& in) {
+  std::string word;
+  in >> word;
+  platform::ServiceSwitches& switches = session_.switches;
+  if (command == "adverts") {
+    if (word == "supported" || word == "unsupported") switches.supported = word == "supported";
+    else if (word == "fill" || word == "nofill") switches.fill = word == "fill";
+    else return fail("adverts takes supported, unsupported, fill or nofill");
+    return true;
+  }
+  if (word != "close") return fail("advert takes close");
+  // The front-most card goes: the rating prompt, then a video advert, then an interstitial.
+  bool closed = false;
+  session_.runtime.run([&] {
+    if (session_.ratingPrompt.showing()) {
+      session_.ratingPrompt.choose(platform::RatingPrompt::Outcome::LaterChosen);
+      closed = true;
+    } else if (session_.houseVideo.showing()) {
+      closed = session_.houseVideo.close();
+    } else {
+      closed = session_.houseAdverts.closeInterstitial();
+    }
+  });
+  if (closed) return true;
+  if (session_.houseVideo.showing())
+    return fail("advert close: the video advert can be closed in " +
+                std::to_string(session_.houseVideo.secondsBeforeClose()) + " s");
+  return fail("advert close: no advert is showing");
+}
+
 bool ScriptDriver::runLine(const std::string& raw) {
   std::string line = raw.substr(0, raw.find('#'));
   std::istringstream in(line);
@@ -82,6 +137,10 @@ bool ScriptDriver::runLine(const std::string& raw) {
       double x = 0, y = 0;
       if (!(in >> x >> y)) return fail("tapxy needs X Y");
       session_.tap({x, y});
+    } else if (command == "move") {
+      double x = 0, y = 0;
+      if (!(in >> x >> y)) return fail("move needs X Y");
+      session_.runtime.pointerMove({x, y});
     } else if (command == "key") {
       std::string name;
       if (!(in >> name)) return fail("key needs a name");
@@ -98,6 +157,8 @@ bool ScriptDriver::runLine(const std::string& raw) {
       in >> state;
       if (state != "on" && state != "off") return fail("network takes on or off");
       session_.runtime.run([&] { network_.setOnline(state == "on"); });
+    } else if (command == "adverts" || command == "advert") {
+      return advertCommand(command, in);
     } else if (command == "expect") {
       std::string what, value;
       if (!(in >> what)) return fail("expect needs WHAT VALUE");
@@ -105,11 +166,14 @@ bool ScriptDriver::runLine(const std::string& raw) {
       while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.pop_back();
       return expect(what, value);
     } else if (command == "state") {
-      out_ << stateDump(session_.ads()).dump() << "\n";
+      json dump = stateDump(session_.ads());
+      dump["services"] = servicesState(session_);
+      // Flushed at once: a program driving the game through a pipe reads it line by line.
+      out_ << dump.dump() << "\n" << std::flush;
     } else if (command == "shot") {
       std::string file;
       if (!(in >> file)) return fail("shot needs a file name");
-      if (!writeScreenshot(session_.runtime.stage().root(), file)) return fail("shot: cannot write " + file);
+      if (!writeScreenshot(session_.runtime.stage(), file)) return fail("shot: cannot write " + file);
     } else {
       return fail("unknown command " + command);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <istream>
+#include <sstream>
 #include <ostream>
 #include <string>
 
@@ -9,8 +10,9 @@
 namespace app {
 
 // Runs driver scripts against a session: one command per line, '#' starts a comment.
-//   wait MS | tap PATH | tapxy X Y | key NAME | background | foreground | quit
+//   wait MS | tap PATH | tapxy X Y | move X Y | key NAME | background | foreground | quit
 //   network on|off | expect WHAT VALUE | state | shot FILE.png
+//   adverts supported|unsupported|fill|nofill | advert close
 class ScriptDriver {
  public:
   ScriptDriver(GameSession& session, platform::ScriptedNetworkInfo& network, std::ostream& out)
@@ -26,6 +28,7 @@ class ScriptDriver {
   bool fail(const std::string& message);
   bool tapPath(const std::string& path);
   bool expect(const std::string& what, const std::string& value);
+  bool advertCommand(const std::string& command, std::istringstream& in);
 
   GameSession& session_;
   platform::ScriptedNetworkInfo& network_;

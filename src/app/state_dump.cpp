@@ -1,5 +1,6 @@
 #include "app/state_dump.h"
 
+#include "game/navigation/hotspot_clip.h"
 #include "platform/display/text_field.h"
 
 namespace app {
@@ -46,6 +47,26 @@ json objectProperty(platform::DisplayObject& node, const std::string& prop) {
   return nullptr;
 }
 
+json clipJson(platform::Clip* clip) {
+  if (!clip) return nullptr;
+  return {{"name", clip->name}, {"class", clip->className()}, {"label", clip->currentLabel()},
+          {"frame", clip->currentFrame()}};
+}
+
+// The open close-up: what the hotspot shows inside it, or the hotspot itself.
+platform::Clip* openCloseUp(game::Ads& ads) {
+  platform::Clip* spot = ads.MClip.get();
+  if (!spot || spot->currentFrame() == 1 || !spot->onStage()) return nullptr;
+  platform::Clip* content = spot->findClip("content");
+  return content ? content : spot;
+}
+
+platform::Clip* openPage(game::Ads& ads) {
+  platform::Clip* panel = ads.findClip("panel");
+  if (!panel || panel->currentFrame() == 1) return nullptr;
+  return panel->findClip("page");
+}
+
 }  // namespace
 
 json stateDump(game::Ads& ads) {
@@ -61,7 +82,8 @@ json stateDump(game::Ads& ads) {
           {"label", ads.currentLabel()},
           {"orderList", ads.bar.orderListWithPending()},
           {"selectedItem", selected},
-          {"panelPage", nullptr},
+          {"closeUp", clipJson(openCloseUp(ads))},
+          {"panelPage", clipJson(openPage(ads))},
           {"arrows", arrows},
           {"inputLocked", !ads.inputEnabled()}};
 }
@@ -91,6 +113,31 @@ std::optional<json> queryState(game::Ads& ads, const std::string& what) {
   json value = objectProperty(*node, what.substr(dot + 1));
   if (value.is_null()) return std::nullopt;
   return value;
+}
+
+json servicesState(GameSession& session) {
+  const platform::ServiceLog& log = session.serviceLog;
+  json opened = json::array();
+  if (const auto* pages = session.openedPages()) opened = *pages;
+  const game::AdvertsAndPrompts& adverts = session.adverts;
+  return {{"supported", session.switches.supported},
+          {"fill", session.switches.fill},
+          {"bannerShown", log.bannerShown},
+          {"interstitialShowing", log.interstitialShowing},
+          {"videoShowing", log.videoShowing},
+          {"ratingShowing", log.ratingShowing},
+          {"bannersAsked", log.bannersAsked},
+          {"bannersShown", log.bannersShown},
+          {"interstitialsAsked", log.interstitialsAsked},
+          {"interstitialsShown", log.interstitialsShown},
+          {"videosAsked", log.videosAsked},
+          {"videosShown", log.videosShown},
+          {"ratingPromptsShown", log.ratingPromptsShown},
+          {"interstitialReady", session.houseAdverts.interstitialReady()},
+          {"smartVis1", adverts.smartVis1()},
+          {"smartVis2", adverts.smartVis2()},
+          {"noticePending", adverts.noticePending(session.ads())},
+          {"opened", opened}};
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/session.h"
 #include "game/shell/ads.h"
 
 namespace app {
@@ -12,5 +13,8 @@ nlohmann::json stateDump(game::Ads& ads);
 // One value named as `expect` names it (MyVar.NAME, MyVar.NAME[K], Ads.NAME, frame,
 // PATH.frame|label|visible|alpha|x|y|text); nullopt when there is no such thing.
 std::optional<nlohmann::json> queryState(game::Ads& ads, const std::string& what);
+// The platform services (house adverts, rating prompt, pages opened): the "services" block
+// of `state`, and what `expect services.NAME` reads.
+nlohmann::json servicesState(GameSession& session);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "game/ads/advert_clips.h"
 #include "game/ads/privacy_button.h"
 #include "game/inventory/inventory_bar.h"
 #include "game/inventory/inventory_bar_clip.h"
@@ -8,6 +9,7 @@
 #include "game/navigation/room_table.h"
 #include "game/rooms/room_classes.h"
 #include "game/shell/loader_clip.h"
+#include "game/shell/shell_clips.h"
 #include "game/shell/sound_options_panel.h"
 
 namespace game {
@@ -17,9 +19,12 @@ void registerGameClasses(platform::ClipFactory& factory, GameServices& services,
     return std::make_unique<Ads>(c, f, services, hooks);
   });
   factory.registerType<LoaderClip>(LoaderClip::kClassName);
+  factory.registerType<FocusFreeButton>(FocusFreeButton::kClassName);
+  factory.registerType<PassThroughOverlay>(PassThroughOverlay::kClassName);
   factory.registerType<SoundOptionsPanel>(SoundOptionsPanel::kClassName);
   factory.registerType<InventoryBarClip>(InventoryBarClip::kClassName);
   factory.registerType<PrivacyButton>(PrivacyButton::kClassName);
+  registerAdvertClasses(factory);
   for (int n = 1; n <= InventoryBar::kItems; ++n) factory.registerType<ItemClip>("Item" + std::to_string(n));
   registerRoomClasses(factory);
   registerPageClasses(factory);

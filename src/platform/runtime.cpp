@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/log.h"
+
 namespace platform {
 
 Runtime::Runtime(const std::string& assetsRoot) : library_(assetsRoot), factory_(library_), tweens_(clock_) {}
@@ -30,32 +32,64 @@ void Runtime::frameTick() {
 void Runtime::advanceTo(Millis t) {
   for (;;) {
     const std::optional<Millis> timer = clock_.nextDue();
-    const bool frames = animating();
-    const Millis frame = frames ? nextFrameTime() : 0;
-    if (frames && frame <= t && (!timer || frame <= *timer)) {
+    const bool frameDue = animating() && nextFrameTime() <= t && (!timer || nextFrameTime() <= *timer);
+    if (!frameDue && !(timer && *timer <= t)) break;
+    EventScope event(*this);
+    if (frameDue) {
+      const Millis frame = nextFrameTime();
       clock_.setNow(frame);
       lastFrameTick_ = frame;
       frameTick();
-    } else if (timer && *timer <= t) {
-      clock_.runNext(t);
     } else {
-      break;
+      clock_.runNext(t);
     }
-    ++work_;
-    settle();
   }
   clock_.setNow(t);
 }
 
 void Runtime::pointerDown(Point stagePoint) {
+  EventScope event(*this);
   stage_.pointerDown(stagePoint);
-  ++work_;
-  settle();
 }
 
 void Runtime::pointerUp(Point stagePoint) {
+  EventScope event(*this);
   stage_.pointerUp(stagePoint);
-  ++work_;
+}
+
+void Runtime::pointerMove(Point stagePoint) {
+  EventScope event(*this, false);
+  // A move nobody follows changes nothing on screen: no redraw for it.
+  event.countAsWork(stage_.pointerMove(stagePoint));
+}
+
+void Runtime::atEventEnd(std::function<void()> fn, Watch owner) {
+  if (!inEvent()) {
+    fn();
+    return;
+  }
+  atEventEnd_.emplace_back(std::move(fn), std::move(owner));
+}
+
+void Runtime::endEvent(bool countsAsWork) {
+  if (--eventDepth_ > 0) return;
+  // End-of-event work may ask for more; that runs in the same pass, still inside the event,
+  // so nothing is put off past its end.
+  ++eventDepth_;
+  while (!atEventEnd_.empty()) {
+    auto due = std::move(atEventEnd_);
+    atEventEnd_.clear();
+    for (auto& [fn, owner] : due) {
+      if (owner.expired()) continue;
+      try {
+        fn();
+      } catch (const std::exception& e) {
+        logWarning(std::string("work at the end of an event failed: ") + e.what());
+      }
+    }
+  }
+  --eventDepth_;
+  if (countsAsWork) ++work_;
   settle();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display/clip.h"
 #include "platform/display/stage.h"
@@ -33,19 +36,42 @@ class Runtime {
 
   void pointerDown(Point stagePoint);
   void pointerUp(Point stagePoint);
+  void pointerMove(Point stagePoint);
   // Runs work from outside (a lifecycle notice, a key) as one event.
   template <class F>
   void run(F&& work) {
+    EventScope event(*this);
     work();
-    ++work_;
-    settle();
   }
   // Counts the pieces of work done so far; a host redraws when it has moved.
   std::uint64_t workDone() const { return work_; }
   // Frees what the last event discarded.
   void settle() { stage_.graveyard().empty(); }
 
+  // True while an event (input, a timer, a frame tick, work given to run) is being handled.
+  bool inEvent() const { return eventDepth_ > 0; }
+  // Runs `fn` once when the current event has finished, before what it discarded is freed;
+  // at once when called outside any event. Dropped if `owner` is discarded first.
+  void atEventEnd(std::function<void()> fn, Watch owner);
+
  private:
+  // Marks one event: the outermost one, when it ends, runs the end-of-event work.
+  class EventScope {
+   public:
+    explicit EventScope(Runtime& runtime, bool countsAsWork = true) : runtime_(runtime), counts_(countsAsWork) {
+      ++runtime_.eventDepth_;
+    }
+    ~EventScope() { runtime_.endEvent(counts_); }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+    void countAsWork(bool counts) { counts_ = counts; }
+
+   private:
+    Runtime& runtime_;
+    bool counts_;
+  };
+  void endEvent(bool countsAsWork);
+
   Millis nextFrameTime() const;
   void frameTick();
 
@@ -56,6 +82,8 @@ class Runtime {
   Stage stage_;
   Millis lastFrameTick_ = -kFrameInterval;
   std::uint64_t work_ = 0;
+  int eventDepth_ = 0;
+  std::vector<std::pair<std::function<void()>, Watch>> atEventEnd_;
 };
 
 }  // namespace platform

@@ -6,7 +6,7 @@ class Ads;
 
 // Where the advert schedule, the network watch, the walkthrough offer and the rating and
 // browser services join the shell. The shell calls these at the moments the screens name;
-// until those services are built the calls do nothing and the game plays without them.
+// this base does nothing, so a shell without those services plays on.
 class AdvertHooks {
  public:
   virtual ~AdvertHooks() = default;
@@ -20,7 +20,9 @@ class AdvertHooks {
   virtual void destroyAd(Ads&) {}
   virtual void preloadInterstitialAd(Ads&) {}
   virtual void showPendingInterstitial(Ads&) {}
+  virtual void menuShown(Ads&) {}              // the menu is on screen
   virtual void walk_fun(Ads&) {}               // the walkthrough button
+  virtual void hideOffer(Ads&) {}              // an entry that hides the walkthrough offer
   virtual void rateButtonPressed(Ads&) {}      // every rate button
   virtual void privacyButtonPressed(Ads&) {}   // the privacy-policy button
 };

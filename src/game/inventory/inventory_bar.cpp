@@ -123,6 +123,11 @@ void InventoryBar::placeItems(bool resetSlots) {
   }
 }
 
+void InventoryBar::clear() {
+  ads_.f.array.clear();
+  pending_.clear();
+}
+
 void InventoryBar::park(ItemClip& clip) {
   clip.x = kParkX;
   clip.y = kParkY;

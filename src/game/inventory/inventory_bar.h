@@ -37,6 +37,7 @@ class InventoryBar {
   void mov_up1Pressed();
   void mov_dwnPressed();
   void layOut();  // the start routine's layout: positions only
+  void clear();   // empties the order list and drops takes still waiting for the strip
   void park(ItemClip& item);
 
   // The order list as it will stand once a take that waits for the strip has landed.

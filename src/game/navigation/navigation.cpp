@@ -28,7 +28,7 @@ void Navigation::roomEntry(int frame) {
   MyVar& my = ads_.my;
   ads_.stop();
   if (frame == Ads::kFirstRoom) {
-    ads_.object("watch_vid").visible = false;
+    ads_.adverts.hideOffer(ads_);
     ads_.wireButton("walk_btn", PointerEventType::Click, "walk_fun", [this] { ads_.adverts.walk_fun(ads_); });
     ads_.coomonfunscalls();
     if (ads_.currentFrame() != frame) return;

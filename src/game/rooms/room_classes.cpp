@@ -4,6 +4,9 @@ namespace game {
 
 void registerRoomClasses(platform::ClipFactory& factory) {
   registerMainRoom(factory);
+  registerF1Room(factory);
+  registerF2Room(factory);
+  registerF3Room(factory);
   registerF4Room(factory);
 }
 

@@ -6,6 +6,9 @@ namespace game {
 // The clip classes of the rooms' content: containers, hotspots and close-up contents.
 void registerRoomClasses(platform::ClipFactory& factory);
 void registerMainRoom(platform::ClipFactory& factory);
+void registerF1Room(platform::ClipFactory& factory);
+void registerF2Room(platform::ClipFactory& factory);
+void registerF3Room(platform::ClipFactory& factory);
 void registerF4Room(platform::ClipFactory& factory);
 
 }  // namespace game

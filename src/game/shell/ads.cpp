@@ -41,7 +41,7 @@ void Ads::resetvaribl() {
   f.min = start.min;
   f.sec = start.sec;
   f.score = start.score;
-  f.array.clear();
+  bar.clear();
   f.total = start.total;
   f.bg_mut = start.bg_mut;
   f.ef_mut = start.ef_mut;

@@ -35,10 +35,11 @@ bool GameClock::counts() const {
 void GameClock::gametimer() {
   if (!counts()) return;
   PlayFields& f = ads_.f;
-  f.timerunss += 1;
+  // Saturating: a clock left running for decades stops at its limit instead of wrapping.
+  if (f.timerunss < kMaxSeconds) f.timerunss += 1;
   f.min = twoDigits(f.timerunss / 60);
   f.sec = twoDigits(f.timerunss % 60);
-  f.score += kPointsPerSecond;
+  f.score = f.score > kMaxScore - kPointsPerSecond ? kMaxScore : f.score + kPointsPerSecond;
   showTime();
 }
 

@@ -9,6 +9,9 @@ class Ads;
 class GameClock {
  public:
   static constexpr int kPointsPerSecond = 7;
+  // The largest values play reaches; a saved game beyond them is not one this game wrote.
+  static constexpr int kMaxScore = 2147483647;
+  static constexpr int kMaxSeconds = kMaxScore / kPointsPerSecond;
   explicit GameClock(Ads& ads) : ads_(ads) {}
   void start();
   void stop();

@@ -55,9 +55,17 @@ void SavedGame::writeAll() {
   r.set("dummymovieclip", json());
 }
 
-bool SavedGame::writeAndFlush() {
+void SavedGame::writeAndFlush() {
+  if (flushDue_) return;
+  flushDue_ = true;
+  ads_.runtime().atEventEnd([this] { flushNow(); }, ads_.watch());
+}
+
+void SavedGame::flushNow() {
+  if (!flushDue_) return;  // cleared since it was asked for
+  flushDue_ = false;
   writeAll();
-  return record().flush();
+  record().flush();  // a failed write is logged by the record; play goes on
 }
 
 void SavedGame::saveFun() {
@@ -67,7 +75,10 @@ void SavedGame::saveFun() {
 
 void SavedGame::writeLastFrame(int frame) { record().set("lastFrame", frame); }
 
-void SavedGame::clear() { record().clear(); }
+void SavedGame::clear() {
+  flushDue_ = false;  // a flush asked for earlier in this event must not bring the game back
+  record().clear();
+}
 
 bool SavedGame::offersContinue() {
   auto& r = record();
@@ -146,9 +157,10 @@ void SavedGame::loadFun() {
   // A close-up reopened on continue must be one of the saved room's own, opened from it.
   const RoomInfo* room = roomByFrame(m.lastFrame);
   if (m.downPressed && !(room && room->hasCloseUp(m.TopCount) && m.cframe == room->frame)) {
-    in.refuse("downPressed/TopCount");
+    in.refuse("downPressed/TopCount/cframe");
     m.downPressed = MyVar().downPressed;
     m.TopCount = MyVar().TopCount;
+    m.cframe = MyVar().cframe;
   }
   if (!m.downPressed && !(room && room->hasCloseUp(m.TopCount))) m.TopCount = MyVar().TopCount;
   if (!roomByFrame(m.cframe)) m.cframe = room ? room->frame : MyVar().cframe;
@@ -170,10 +182,10 @@ void SavedGame::loadFun() {
     if (dropped) in.refuse("array (some entries)");
     f.array = std::move(order);
   }
-  in.readInt("timerunss", f.timerunss, 0, 2147483647);
+  in.readInt("timerunss", f.timerunss, 0, GameClock::kMaxSeconds);
   if (const json* v = in.take("min", [](const json& j) { return isClockText(j, false); })) f.min = *v;
   if (const json* v = in.take("sec", [](const json& j) { return isClockText(j, true); })) f.sec = *v;
-  in.readInt("score", f.score, 0, 2147483647);
+  in.readInt("score", f.score, 0, GameClock::kMaxScore);
   if (const json* v = in.take("timeCnt", [](const json& j) { return j.is_number() && j.get<double>() >= 0; }))
     f.timeCnt = v->get<double>();
   in.readBool("gameStatus", f.gameStatus);

@@ -17,7 +17,9 @@ class SavedGame {
 
   platform::KeyValueRecord& record();  // opened on first use, kept for the run
   void saveFun();                      // the full save; nothing while the start routine has not run
-  bool writeAndFlush();                // every key from the fields, then flush
+  // Every key from the fields, then flush. Asked for inside an event, it is written once
+  // when the event has finished, so the record holds the fields as the event left them.
+  void writeAndFlush();
   void loadFun();                      // every field from its key, checked
   void writeLastFrame(int frame);      // without a flush
   void clear();
@@ -26,7 +28,9 @@ class SavedGame {
 
  private:
   void writeAll();
+  void flushNow();
   Ads& ads_;
+  bool flushDue_ = false;
   std::unique_ptr<platform::KeyValueRecord> record_;
 };
 

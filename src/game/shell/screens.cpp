@@ -43,6 +43,7 @@ void Ads::menuEntry() {
     load.visible = true;
     wireButton("loadbtn", PointerEventType::Click, "loadbtn_fun", [this] { loadbtn_fun(); });
   }
+  adverts.menuShown(*this);
 }
 
 void Ads::playNow1() {

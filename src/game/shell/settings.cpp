@@ -32,8 +32,14 @@ GameSettings GameSettings::load(const std::filesystem::path& file) {
       {"storeId", &GameSettings::storeId, false},
       {"walkthroughUrl", &GameSettings::walkthroughUrl, true},
       {"privacyPolicyUrl", &GameSettings::privacyPolicyUrl, true},
+      {"ratingUrl", &GameSettings::ratingUrl, true},
   };
   for (const auto& [key, value] : j.items()) {
+    if (key == "adverts") {
+      if (value == "house" || value == "off") s.advertsOff = value == "off";
+      else platform::logWarning("settings: adverts must be \"house\" or \"off\"; keeping \"house\"");
+      continue;
+    }
     const Entry* entry = nullptr;
     for (const auto& e : entries)
       if (key == e.key) entry = &e;

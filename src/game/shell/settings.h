@@ -12,8 +12,12 @@ struct GameSettings {
   std::string videoAppId = "house-video-app";
   std::string videoZoneId = "house-video-zone";
   std::string storeId = "quillbrook-ward";
-  std::string walkthroughUrl = "https://quillbrook.example/walkthrough";
-  std::string privacyPolicyUrl = "https://quillbrook.example/privacy";
+  // Empty: the page shipped with the game, opened as a local file.
+  std::string walkthroughUrl;
+  std::string privacyPolicyUrl;
+  std::string ratingUrl = "https://quillbrook.example/rate";
+  // "house": adverts drawn by the game itself; "off": the services report unsupported.
+  bool advertsOff = false;
 
   static GameSettings load(const std::filesystem::path& file);
 };

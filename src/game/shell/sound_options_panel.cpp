@@ -50,10 +50,9 @@ void SoundOptionsPanel::closePanel() {
   clip("cls").gotoAndStop(2);
   ads.f.mutStart = false;
   ads.f.gametimePause = false;
-  ads.runtime().tweens().to(*this, 800, {.x = 0.0, .y = -850.0}, platform::ease::quadIn, [this] {
-    clip("cls").gotoAndStop(1);
-    adsOf(*this).sound.mutTween();
-  });
+  // The close button keeps its pressed look while the panel is away.
+  ads.runtime().tweens().to(*this, 800, {.x = 0.0, .y = -850.0}, platform::ease::quadIn,
+                            [this] { adsOf(*this).sound.mutTween(); });
 }
 
 }  // namespace game

@@ -32,10 +32,14 @@ void Ads::restoreItemLooks() {
     setLook(*this, 48, look);
   }
   if (m.OpenArr.isTrue(4)) setLook(*this, 25, 2);
-  // Slides: item 35 is handed over if a piece lies placed but it never reached the bar.
+  // Slides: item 35 is handed over if a piece lies placed but it never reached the bar,
+  // and only while a prepared slide is still to be taken from it: once all are taken it
+  // has been used up, whatever slidesNum says.
   const bool piecePlaced =
       my.SlidepieceHitArr.isTrue(1) || my.SlidepieceHitArr.isTrue(2) || my.SlidepieceHitArr.isTrue(3);
-  if (piecePlaced && my.slidesNum == 0) {
+  const bool slideLeft =
+      !my.SlidepieceTakeArr.isTrue(4) || !my.SlidepieceTakeArr.isTrue(5) || !my.SlidepieceTakeArr.isTrue(6);
+  if (piecePlaced && slideLeft && my.slidesNum == 0) {
     my.slidesNum = 1;
     bar.subtakeInv(35);
   }
@@ -49,7 +53,7 @@ void Ads::coomonfunscalls() {
   if (f.once) return;
   object("popUp").visible = false;
   adverts.isConnectionOn(*this);
-  object("watch_vid").visible = false;
+  adverts.hideOffer(*this);
   wireButton("walk_btn", PointerEventType::Click, "walk_fun", [this] { adverts.walk_fun(*this); });
   EnabledFunc();
   f.once = true;

@@ -2,6 +2,12 @@
 
 namespace platform {
 
+void AppLifecycle::launched() {
+  if (launched_ || closeRequested_) return;
+  launched_ = true;
+  for (auto& h : activate_) h();
+}
+
 void AppLifecycle::activated() {
   if (closeRequested_) return;
   const bool wasActive = active_;

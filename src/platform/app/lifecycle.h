@@ -23,6 +23,9 @@ class AppLifecycle {
   void onKeyDown(std::function<void(KeyEvent&)> handler) { keyDown_.push_back(std::move(handler)); }
 
   // Host side.
+  // The app starts active, so no switch to the front announces it: the host gives the
+  // first activation notice once the game has registered for it.
+  void launched();
   void activated();    // the app came to the front (also the stage activation)
   void deactivated();  // the app went to the background
   void keyDown(KeyEvent& event);  // the back key's default action, unless prevented, closes the app
@@ -38,6 +41,7 @@ class AppLifecycle {
   std::vector<std::function<void(KeyEvent&)>> keyDown_;
   bool active_ = true;
   bool closeRequested_ = false;
+  bool launched_ = false;
   bool keepAwake_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "platform/display/picture.h"
 
@@ -165,12 +166,43 @@ void Clip::enterFrame(int frame) {
   }
 }
 
+namespace {
+
+bool segmentMatches(DisplayObject& child, const std::string& segment) {
+  if (segment == "*") return true;
+  if (segment.size() > 2 && segment.front() == '(' && segment.back() == ')') {
+    const Clip* clip = child.asClip();
+    return clip && clip->className() == segment.substr(1, segment.size() - 2);
+  }
+  return child.name == segment;
+}
+
+// Depth-first in child order: the first object that the rest of the path reaches.
+DisplayObject* match(DisplayObject& node, const std::vector<std::string>& segments, size_t at) {
+  if (at == segments.size()) return &node;
+  const std::string& segment = segments[at];
+  const bool pattern = segment == "*" || segment.front() == '(';
+  if (!pattern) {
+    DisplayObject* child = node.childByName(segment);
+    return child ? match(*child, segments, at + 1) : nullptr;
+  }
+  for (const auto& child : node.children())
+    if (segmentMatches(*child, segment))
+      if (DisplayObject* found = match(*child, segments, at + 1)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 DisplayObject* findByPath(DisplayObject& from, const std::string& dotPath) {
-  DisplayObject* node = &from;
+  std::vector<std::string> segments;
   std::stringstream parts(dotPath);
   std::string part;
-  while (node && std::getline(parts, part, '.')) node = node->childByName(part);
-  return node;
+  while (std::getline(parts, part, '.')) {
+    if (part.empty()) return nullptr;
+    segments.push_back(part);
+  }
+  return match(from, segments, 0);
 }
 
 DisplayObject& Clip::object(const std::string& dotPath) {

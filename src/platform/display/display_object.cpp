@@ -95,6 +95,10 @@ bool DisplayObject::hasHandler(PointerEventType type, const std::string& key) co
                      [&](const Handler& h) { return h.type == type && h.key == key; });
 }
 
+bool DisplayObject::hasHandlerFor(PointerEventType type) const {
+  return std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.type == type; });
+}
+
 void DisplayObject::dispatch(PointerEvent& event) {
   // Handlers added or removed while dispatching take effect afterwards.
   std::vector<PointerHandler> due;

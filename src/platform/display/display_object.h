@@ -87,6 +87,7 @@ class DisplayObject {
   void off(PointerEventType type, const std::string& key);
   bool hasHandler(PointerEventType type, const std::string& key) const;
   bool hasAnyHandler() const { return !handlers_.empty(); }
+  bool hasHandlerFor(PointerEventType type) const;
   void dispatch(PointerEvent& event);
 
   Affine localTransform() const { return Affine::of(x, y, scaleX, scaleY, rotation); }
@@ -124,7 +125,9 @@ class DisplayObject {
   Graveyard* graveyard_ = nullptr;
 };
 
-// The object at a dot path of instance names below `from` ("pannals.content.md4"), or null.
+// The object at a dot path below `from` ("pannals.content.md4"), or null. A segment is an
+// instance name, `*` (any child) or `(ClassName)` (a child clip of that class); with
+// those, the first object the whole path reaches, depth-first in child order.
 DisplayObject* findByPath(DisplayObject& from, const std::string& dotPath);
 
 }  // namespace platform

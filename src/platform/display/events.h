@@ -8,7 +8,9 @@ namespace platform {
 
 class DisplayObject;
 
-enum class PointerEventType { Down, Click };
+// Move goes to every object on stage that listens for it, wherever the pointer is, so that
+// what follows the pointer keeps up with it.
+enum class PointerEventType { Down, Click, Move };
 
 struct PointerEvent {
   PointerEventType type;

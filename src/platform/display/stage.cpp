@@ -50,6 +50,11 @@ void bubble(DisplayObject* target, PointerEventType type, Point p) {
   }
 }
 
+void collectMoveListeners(DisplayObject& node, std::vector<std::pair<DisplayObject*, Watch>>& out) {
+  if (node.hasHandlerFor(PointerEventType::Move)) out.emplace_back(&node, node.watch());
+  for (const auto& child : node.children()) collectMoveListeners(*child, out);
+}
+
 void collectClips(DisplayObject& node, std::vector<std::pair<Clip*, Watch>>& out) {
   if (Clip* c = node.asClip()) out.emplace_back(c, c->watch());
   for (const auto& child : node.children()) collectClips(*child, out);
@@ -68,6 +73,8 @@ bool playingBelow(const DisplayObject& node) {
 }  // namespace
 
 Stage::~Stage() {
+  if (overlay_) overlay_->discardTree();
+  overlay_.reset();
   if (root_) root_->discardTree();
   root_.reset();
   graveyard_.empty();
@@ -79,7 +86,16 @@ void Stage::setRoot(std::unique_ptr<Clip> root) {
   root_->start();
 }
 
+void Stage::setOverlay(std::unique_ptr<Clip> overlay) {
+  if (overlay_) overlay_->discardTree();
+  overlay_ = std::move(overlay);
+  overlay_->setGraveyard(&graveyard_);
+  overlay_->start();
+}
+
 DisplayObject* Stage::hitTest(Point stagePoint) const {
+  if (overlay_ && overlay_->visible)
+    if (DisplayObject* hit = pick(*overlay_, overlay_->localTransform().inverse().apply(stagePoint))) return hit;
   if (!root_ || !root_->visible) return nullptr;
   return pick(*root_, root_->localTransform().inverse().apply(stagePoint));
 }
@@ -99,9 +115,22 @@ void Stage::pointerUp(Point stagePoint) {
   if (sameObject) bubble(target, PointerEventType::Click, stagePoint);
 }
 
+bool Stage::pointerMove(Point stagePoint) {
+  if (!root_) return false;
+  std::vector<std::pair<DisplayObject*, Watch>> listeners;
+  collectMoveListeners(*root_, listeners);
+  for (auto& [node, watch] : listeners) {
+    if (watch.expired()) continue;  // discarded by a listener before it
+    PointerEvent event{PointerEventType::Move, node, node, stagePoint};
+    node->dispatch(event);
+  }
+  return !listeners.empty();
+}
+
 bool Stage::handCursorAt(Point stagePoint) const {
   for (DisplayObject* n = hitTest(stagePoint); n; n = n->parent())
-    if (n->buttonMode && n->hasAnyHandler()) return true;
+    if (n->buttonMode && (n->hasHandlerFor(PointerEventType::Down) || n->hasHandlerFor(PointerEventType::Click)))
+      return true;
   return false;
 }
 
@@ -109,10 +138,13 @@ void Stage::frameTick() {
   if (!root_) return;
   std::vector<std::pair<Clip*, Watch>> clips;
   collectClips(*root_, clips);
+  if (overlay_) collectClips(*overlay_, clips);
   for (auto& [clip, watch] : clips)
     if (!watch.expired()) clip->tick();
 }
 
-bool Stage::anyClipPlaying() const { return root_ && playingBelow(*root_); }
+bool Stage::anyClipPlaying() const {
+  return (root_ && playingBelow(*root_)) || (overlay_ && playingBelow(*overlay_));
+}
 
 }  // namespace platform

@@ -21,11 +21,17 @@ class Stage {
   void setRoot(std::unique_ptr<Clip> root);
   Clip& root() const { return *root_; }
   bool hasRoot() const { return root_ != nullptr; }
+  // What the platform's own services draw above the game (house adverts, the rating
+  // prompt). It takes the pointer before the root and is not under the input lock.
+  void setOverlay(std::unique_ptr<Clip> overlay);
+  Clip* overlay() const { return overlay_.get(); }
   Graveyard& graveyard() { return graveyard_; }
 
   DisplayObject* hitTest(Point stagePoint) const;
   void pointerDown(Point stagePoint);
   void pointerUp(Point stagePoint);
+  // A move without a press; true when some listener took it.
+  bool pointerMove(Point stagePoint);
   bool handCursorAt(Point stagePoint) const;
 
   // The input lock: one switch over everything under the root.
@@ -38,6 +44,7 @@ class Stage {
 
  private:
   std::unique_ptr<Clip> root_;
+  std::unique_ptr<Clip> overlay_;
   Graveyard graveyard_;
   Watch downTarget_;
   DisplayObject* downTargetRaw_ = nullptr;

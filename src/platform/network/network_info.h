@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/lifetime.h"
+
 namespace platform {
 
 struct NetworkInterface {
@@ -17,17 +19,27 @@ class NetworkInfo {
   virtual ~NetworkInfo() = default;
   virtual bool supported() const = 0;
   virtual std::vector<NetworkInterface> interfaces() const = 0;
-  void onChange(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
+  // The handler is dropped once its owner is discarded: the list may outlive a game.
+  void onChange(std::function<void()> handler, Watch owner) {
+    handlers_.push_back({std::move(handler), std::move(owner)});
+  }
   // Hosts call this to look again; it sends the change notice when the list changed.
   void refresh();
 
  protected:
   void notify() {
-    for (auto& h : handlers_) h();
+    std::erase_if(handlers_, [](const Handler& h) { return h.owner.expired(); });
+    const auto now = handlers_;  // a handler may subscribe another
+    for (const auto& h : now)
+      if (!h.owner.expired()) h.fn();
   }
 
  private:
-  std::vector<std::function<void()>> handlers_;
+  struct Handler {
+    std::function<void()> fn;
+    Watch owner;
+  };
+  std::vector<Handler> handlers_;
   std::optional<std::vector<std::pair<std::string, bool>>> last_;
 };
 
@@ -38,18 +50,27 @@ class SystemNetworkInfo : public NetworkInfo {
   std::vector<NetworkInterface> interfaces() const override;
 };
 
-// An interface list set by hand (tests, the headless driver's `network on|off`).
+// An interface list set by hand (tests, the headless driver's `network` command). Every
+// change sends the change notice, as the system does.
 class ScriptedNetworkInfo : public NetworkInfo {
  public:
-  bool supported() const override { return true; }
-  std::vector<NetworkInterface> interfaces() const override { return {{"net0", online_}}; }
-  void setOnline(bool online) {
-    online_ = online;
-    refresh();
+  bool supported() const override { return supported_; }
+  std::vector<NetworkInterface> interfaces() const override {
+    return supported_ ? list_ : std::vector<NetworkInterface>{};
   }
+  void setOnline(bool online) { set({{"net0", online}}, true); }
+  // An interface list without any interface, or no interface information at all.
+  void setEmpty() { set({}, true); }
+  void setUnsupported() { set({}, false); }
 
  private:
-  bool online_ = true;
+  void set(std::vector<NetworkInterface> list, bool supported) {
+    list_ = std::move(list);
+    supported_ = supported;
+    notify();
+  }
+  std::vector<NetworkInterface> list_{{"net0", true}};
+  bool supported_ = true;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/display/picture.h"
+#include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 
 namespace platform {
@@ -149,6 +150,16 @@ void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy) {
   cairo_scale(cr, sx, sy);
   drawNode(cr, root, Device{sx, sy}, 1.0);
   cairo_restore(cr);
+}
+
+void renderStage(cairo_t* cr, const Stage& stage, double sx, double sy) {
+  renderTree(cr, stage.root(), sx, sy);
+  if (Clip* overlay = stage.overlay()) {
+    cairo_save(cr);
+    cairo_scale(cr, sx, sy);
+    drawNode(cr, *overlay, Device{sx, sy}, 1.0);
+    cairo_restore(cr);
+  }
 }
 
 }  // namespace platform

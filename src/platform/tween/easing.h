@@ -15,6 +15,11 @@ inline double cubicOut(double t) {
   const double u = t - 1;
   return u * u * u + 1;
 }
+// "Strong" ease-out: fast start, long soft landing.
+inline double quintOut(double t) {
+  const double u = t - 1;
+  return u * u * u * u * u + 1;
+}
 inline double backOut(double t) {
   const double s = 1.70158, u = t - 1;
   return u * u * ((s + 1) * u + s) + 1;

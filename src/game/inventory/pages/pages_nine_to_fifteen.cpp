@@ -1,6 +1,6 @@
 // Pages 10 and 12: pages whose steps are their own.
-#include "game/inventory/pages/page_10_new_flask.h"
-#include "game/inventory/pages/page_12_slide_holder.h"
+#include "game/inventory/pages/new_flask_page.h"
+#include "game/inventory/pages/slide_holder_page.h"
 #include "game/inventory/pages/page_classes.h"
 
 namespace game {

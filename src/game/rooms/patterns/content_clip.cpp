@@ -95,6 +95,13 @@ void ContentClip::closeItself(int closeUp, bool clearTopCount) {
   m.FrmArr.set(closeUp, true);
 }
 
-void ContentClip::handArrowsBack() { ads().nav.BtnVisible_Fun(); }
+void ContentClip::handArrowsBack() {
+  // A room built on entry from a screen without arrows (a continued game) has none yet; its
+  // entry steps set them once the room stands.
+  if (!platform::findByPath(ads(), "Down_btn")) return;
+  ads().nav.BtnVisible_Fun();
+  // With no close-up open any more, the rest of the room takes taps again.
+  if (!my().downPressed) ads().nav.coverRoom(false);
+}
 
 }  // namespace game

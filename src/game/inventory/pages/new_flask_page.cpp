@@ -1,4 +1,4 @@
-#include "game/inventory/pages/page_10_new_flask.h"
+#include "game/inventory/pages/new_flask_page.h"
 
 #include <array>
 

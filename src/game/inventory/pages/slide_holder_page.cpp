@@ -1,4 +1,4 @@
-#include "game/inventory/pages/page_12_slide_holder.h"
+#include "game/inventory/pages/slide_holder_page.h"
 
 #include <string>
 

@@ -1,0 +1,70 @@
+#include "game/ads/advert_clips.h"
+
+#include "game/ads/adverts_and_prompts.h"
+#include "game/shell/ads.h"
+#include "platform/display/button.h"
+
+namespace game {
+
+using platform::PointerEventType;
+
+void registerAdvertClasses(platform::ClipFactory& factory) {
+  factory.registerType<CountdownOverlay>(CountdownOverlay::kClassName);
+  factory.registerType<Countdown>(Countdown::kClassName);
+  factory.registerType<NoNetworkNotice>(NoNetworkNotice::kClassName);
+  factory.registerType<WalkthroughDialog>(WalkthroughDialog::kClassName);
+  factory.registerType<NetworkCheckClip>(NetworkCheckClip::kClassName);
+}
+
+CountdownOverlay::CountdownOverlay(const platform::ClipClass& cls, platform::ClipFactory& factory)
+    : Clip(cls, factory) {
+  addFrameScript(1, [this] {
+    stop();
+    mouseEnabled = false;
+    mouseChildren = false;
+  });
+}
+
+Countdown::Countdown(const platform::ClipClass& cls, platform::ClipFactory& factory) : Clip(cls, factory) {
+  play();
+  addFrameScript(kShowFrame, [this] {
+    Ads& ads = adsOf(*this);
+    ads.adverts.showPendingInterstitial(ads);
+  });
+  addFrameScript(kEndFrame, [this] {
+    stop();
+    if (platform::Clip* overlay = parent() ? parent()->asClip() : nullptr) overlay->gotoAndStop("ends");
+  });
+}
+
+NoNetworkNotice::NoNetworkNotice(const platform::ClipClass& cls, platform::ClipFactory& factory)
+    : Clip(cls, factory) {
+  addFrameScript(1, [this] {
+    // Closing goes the way every close goes, so the game is saved first.
+    platform::makeButton(object("okBtn"), PointerEventType::Click, "close",
+                         [this] { adsOf(*this).services.lifecycle.close(); });
+  });
+}
+
+WalkthroughDialog::WalkthroughDialog(const platform::ClipClass& cls, platform::ClipFactory& factory)
+    : Clip(cls, factory) {
+  addFrameScript(1, [this] {
+    auto press = [this](bool accept) {
+      Ads& ads = adsOf(*this);
+      (accept ? ads.my.yes_Clicked : ads.my.no_Clicked) = true;
+      if (AdvertsAndPrompts* adverts = advertsOf(ads)) adverts->playVideo(ads);
+    };
+    platform::makeButton(object("vid_Btn"), PointerEventType::Click, "accept", [press] { press(true); });
+    platform::makeButton(object("vidNo_Btn"), PointerEventType::Click, "decline", [press] { press(false); });
+  });
+}
+
+NetworkCheckClip::NetworkCheckClip(const platform::ClipClass& cls, platform::ClipFactory& factory)
+    : Clip(cls, factory) {
+  addFrameScript(1, [this] {
+    Ads& ads = adsOf(*this);
+    ads.adverts.isConnectionOn(ads);
+  });
+}
+
+}  // namespace game

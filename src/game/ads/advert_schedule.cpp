@@ -1,0 +1,117 @@
+// The banner and the interstitial every 480 seconds of active play.
+#include "game/ads/adverts_and_prompts.h"
+#include "game/shell/ads.h"
+#include "platform/display/text_field.h"
+
+namespace game {
+
+using platform::AdvertEvent;
+using platform::AdvertService;
+
+AdvertsAndPrompts* advertsOf(Ads& ads) { return dynamic_cast<AdvertsAndPrompts*>(&ads.adverts); }
+
+void AdvertsAndPrompts::setUp(Ads& ads) {
+  const GameSettings& settings = ads.services.settings;
+  if (p_.adverts.supported()) {
+    p_.adverts.initialise(settings.bannerUnitId);
+    p_.adverts.onEvent([this, &ads](const AdvertEvent& e) { onAdvertEvent(ads, e); });
+  }
+  if (p_.video.supported()) {
+    p_.video.onEvent([this, &ads](const platform::VideoAdvertEvent& e) { handleInterstitialEvent(ads, e); });
+    cur_app_id_ = settings.videoAppId;
+    cur_video_zone_ = settings.videoZoneId;
+    p_.video.configure(cur_app_id_, cur_video_zone_);
+  }
+  if (p_.rating.supported()) {
+    p_.rating.create({settings.storeId, "Rate This App", "If you like this app, please rate it!", "Rate Now",
+                      "Ask Me Later", "Don't ask again", 0, 3, 0});
+    // Its outcomes change nothing in the game.
+  }
+}
+
+void AdvertsAndPrompts::initAds(Ads& ads) {
+  ads.f.timeCnt = kSecondsBetweenInterstitials;
+  startAdvertTick(ads);
+}
+
+void AdvertsAndPrompts::startAdvertTick(Ads& ads) {
+  auto& clock = ads.runtime().clock();
+  clock.cancel(ads.f.tInt);
+  ads.f.tInt = clock.setInterval(1000, [this, &ads] { timerFun(ads); }, ads.watch());
+}
+
+void AdvertsAndPrompts::stopAdvertTick(Ads& ads) {
+  ads.runtime().clock().cancel(ads.f.tInt);
+  ads.f.tInt = {};
+}
+
+void AdvertsAndPrompts::timerFun(Ads& ads) {
+  PlayFields& f = ads.f;
+  // Off the room views there is no overlay to count down on.
+  if (!f.gametimeStart) return;
+  if (f.timedeactive || f.gametimePause || ads.my.monVal || ads.my.Hint_clicked || f.gameStatus) return;
+  platform::Clip* nMc = ads.findClip("nMc");
+  if (!nMc || nMc->currentLabel() == "adv") return;
+  f.timeCnt -= 1;
+  if (f.timeCnt > 0) return;
+  f.timeCnt = kSecondsBetweenInterstitials;
+  nMc->gotoAndStop("adv");
+  startAdvertTick(ads);
+}
+
+void AdvertsAndPrompts::preloadInterstitialAd(Ads& ads) {
+  if (!p_.adverts.supported()) return;
+  // A refusal means one is already on its way: nothing to do.
+  p_.adverts.loadInterstitial(ads.services.settings.interstitialUnitId, false);
+}
+
+void AdvertsAndPrompts::showPendingInterstitial(Ads&) {
+  if (p_.adverts.supported() && p_.adverts.interstitialReady()) p_.adverts.showInterstitial();
+}
+
+void AdvertsAndPrompts::showSmartBanner(Ads& ads) {
+  if (!p_.adverts.supported() || smartVis2_) return;
+  smartVis1_ = true;
+  destroyAd(ads);
+  p_.adverts.showBanner(AdvertService::BannerSize::Smart);
+}
+
+void AdvertsAndPrompts::destroyAd(Ads&) {
+  if (!p_.adverts.supported()) return;
+  smartVis2_ = false;
+  p_.adverts.removeBanner();
+}
+
+void AdvertsAndPrompts::showAdBottomCenter(Ads&) {
+  if (!p_.adverts.supported() || smartVis1_) return;
+  smartVis2_ = true;
+  p_.adverts.showBanner(AdvertService::BannerSize::Standard);
+}
+
+void AdvertsAndPrompts::banner_new(Ads& ads) {
+  if (ads.f.gametimeStart) showSmartBanner(ads);
+}
+
+void AdvertsAndPrompts::setDiagnostic(Ads& ads, const char* text) {
+  if (auto* field = dynamic_cast<platform::TextField*>(platform::findByPath(ads, "ftxt"))) field->text = text;
+}
+
+void AdvertsAndPrompts::onAdvertEvent(Ads& ads, const AdvertEvent& event) {
+  switch (event.type) {
+    case AdvertEvent::Type::FailedToReceive:
+      smartVis1_ = false;
+      if (event.interstitial && ads.currentLabel() == "loader") preloadInterstitialAd(ads);
+      if (ads.f.gametimeStart) showAdBottomCenter(ads);
+      setDiagnostic(ads, "Fail");
+      break;
+    case AdvertEvent::Type::Received:
+      setDiagnostic(ads, "success");
+      if (smartVis1_) smartVis2_ = false;
+      break;
+    case AdvertEvent::Type::ScreenDismissed: preloadInterstitialAd(ads); break;
+    case AdvertEvent::Type::ScreenPresented:
+    case AdvertEvent::Type::LeftApplication: break;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+// The network check and its notice.
+#include "game/ads/adverts_and_prompts.h"
+#include "game/shell/ads.h"
+
+namespace game {
+
+void AdvertsAndPrompts::watchNetwork(Ads& ads) {
+  ads.services.network.onChange([this, &ads] { isConnectionOn(ads); }, ads.watch());
+}
+
+void AdvertsAndPrompts::isConnectionOn(Ads& ads) {
+  PlayFields& f = ads.f;
+  const platform::NetworkInfo& network = ads.services.network;
+  if (!network.supported()) {
+    // Nothing to go by: assume the network is there rather than block every game.
+    f.hasWifi = true;
+  } else {
+    for (const auto& i : network.interfaces()) {
+      if (i.active) {
+        f.hasWifi = true;
+        break;
+      }
+      f.hasWifi = f.hasMobile = false;
+    }
+  }
+  const bool connected = f.hasWifi || f.hasMobile;
+  const bool played = f.once || ads.my.monopen;
+  if (connected) {
+    if (auto* popUp = platform::findByPath(ads, "popUp")) popUp->visible = false;
+    if (played && ads.my.monVal) {
+      ads.my.monVal = false;
+      if (f.gametimeStart) {
+        banner_new(ads);
+        ads.sound.soundFun_new();
+      }
+    }
+    return;
+  }
+  if (!played) return;
+  ads.my.monVal = true;
+  auto& clock = ads.runtime().clock();
+  if (!clock.active(noticeDelay_))
+    noticeDelay_ = clock.setTimeout(kNoticeDelayMs, [this, &ads] { noticeDue(ads); }, ads.watch());
+}
+
+void AdvertsAndPrompts::noticeDue(Ads& ads) {
+  noticeDelay_ = {};
+  // The network may have come back while we waited.
+  if (!ads.my.monVal) return;
+  ads.sound.stopAll();
+  if (auto* popUp = platform::findByPath(ads, "popUp")) popUp->visible = true;
+}
+
+bool AdvertsAndPrompts::noticePending(Ads& ads) const { return ads.runtime().clock().active(noticeDelay_); }
+
+}  // namespace game

@@ -1,0 +1,62 @@
+// The way out: green bottle 3 dissolves the door's seal, the gas filler drives it open, and
+// the light beyond leads to the end page.
+#include "game/rooms/f1/f1_room.h"
+#include "game/rooms/patterns/content_clip.h"
+#include "game/shell/ads.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kEndOfPlayFrame = 39, kOpenFrame = 102;
+
+class ExitDoor : public ContentClip {
+ public:
+  ExitDoor(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
+    rest(1, [this] {
+      if (my().GreenbottleHitArr.isTrue(2)) {
+        gotoAndStop("a3");
+        return;
+      }
+      armSlot("box1", {{62, [this] { return my().GreenbottleHitArr.isFalse(2); },
+                        [this] { my().GreenbottleHitArr.set(2, true); }, [this] { gotoAndPlay("a2"); }}});
+    });
+    stretch(2, 37);
+    rest("a3", [this] {
+      if (my().gasfiller_hitted) {
+        gotoAndStop("a5");
+        return;
+      }
+      armSlot("box2", {{63, [this] { return !my().gasfiller_hitted; }, [this] { my().gasfiller_hitted = true; },
+                        [this] { gotoAndPlay("a4"); }}});
+    });
+    onFrame(kEndOfPlayFrame, [this] { endOfPlay(); });
+    rest(kOpenFrame, [this] {
+      Ads& a = ads();
+      releaseInput();
+      a.bar.allremovedfuns();
+      a.gotoAndStop("finalpages");
+    });
+    rest("a5", [] {});
+  }
+
+ private:
+  // The game is won: nothing more may be done in the rooms, and the clock stops.
+  void endOfPlay() {
+    Ads& a = ads();
+    blockInput();
+    // The light beyond the door is to fill the whole room.
+    if (platform::DisplayObject* room = parent()) room->raiseToTop(this);
+    a.object("Right_btn").visible = false;
+    a.object("Left_btn").visible = false;
+    a.adverts.stopAdvertTick(a);
+    a.f.gameStatus = true;
+    a.bar.allremovedfuns();
+  }
+};
+
+}  // namespace
+
+void registerF1Exit(platform::ClipFactory& factory) { factory.registerType<ExitDoor>("Symbol33_306"); }
+
+}  // namespace game

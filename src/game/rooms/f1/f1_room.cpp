@@ -1,0 +1,33 @@
+// Room "f1": the vestibule with the way out.
+#include "game/rooms/f1/f1_room.h"
+
+#include "game/rooms/patterns/content_clip.h"
+#include "game/rooms/room_classes.h"
+#include "game/shell/ads.h"
+
+namespace game {
+
+namespace {
+
+// The room container: the weight lies loose on the floor.
+class F1Room : public ContentClip {
+ public:
+  F1Room(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
+    rest(1, [this] {
+      armPickup("weight1", {28, [this] { return my().weight1Num == 1; }, [this] { my().weight1Num = 1; }});
+    });
+  }
+};
+
+}  // namespace
+
+void registerF1Room(platform::ClipFactory& factory) {
+  factory.registerType<F1Room>("Symbol50_284");
+  registerF1FlaskPlace(factory);
+  registerF1TubeRack(factory);
+  registerF1LampLenses(factory);
+  registerF1WheelAndKeyRod(factory);
+  registerF1Exit(factory);
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/rooms/patterns/hand_back_stage.h"
+
+#include "game/shell/ads.h"
+
+namespace game {
+
+void settleHandBack(Ads& ads, bool used, bool& handed, void (MultiPiece::*handBack)()) {
+  if (used && !handed) {
+    handed = true;
+    (ads.pieces.*handBack)();
+  }
+  if (!ads.bar.takeInProgress()) ads.EnabledFunc();
+}
+
+}  // namespace game

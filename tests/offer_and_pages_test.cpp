@@ -1,0 +1,159 @@
+#include <fstream>
+
+#include "advert_fixture.h"
+#include "platform/adverts/browser.h"
+
+using OfferAndPages = AdvertFixture;
+
+TEST_F(OfferAndPages, OneVideoAdvertPerRunThenThePageAtOnce) {
+  newGameWithAdverts();
+  const std::string page = session->adverts.pages().walkthrough;
+  EXPECT_EQ(page.rfind("file://", 0), 0u) << "the walkthrough shipped with the game";
+  run("tap walk_btn\nexpect watch_vid.visible true\nexpect MyVar.Hint_clicked true\n");
+  EXPECT_FALSE(musicPlaying());
+  run("tap watch_vid.vid_Btn\nexpect services.videosAsked 1\nexpect watch_vid.visible true\n"
+      "wait 900\nexpect services.videoShowing true\n");
+  EXPECT_FALSE(driver->runLine("advert close")) << "the video cannot be closed before its count-down ends";
+  run("key Escape\nexpect services.videoShowing true\n");
+  EXPECT_FALSE(session->lifecycle.closeRequested());
+  run("wait 5000\nadvert close\nwait 10\nexpect watch_vid.visible false\nexpect MyVar.screenDismiss true\n"
+      "expect MyVar.Hint_clicked false\n");
+  EXPECT_EQ(services()["opened"], nlohmann::json::array({page}));
+  EXPECT_TRUE(musicPlaying()) << "back in front with the offer settled";
+  // The second acceptance opens the page straight away.
+  run("tap walk_btn\ntap watch_vid.vid_Btn\nexpect watch_vid.visible false\nexpect services.videosAsked 1\n");
+  EXPECT_EQ(services()["opened"].size(), 2u);
+}
+
+TEST_F(OfferAndPages, AcceptanceWithoutAnAdvertOpensThePage) {
+  newGameWithAdverts();
+  run("adverts nofill\ntap walk_btn\ntap watch_vid.vid_Btn\nwait 900\nexpect watch_vid.visible false\n"
+      "expect MyVar.Hint_clicked false\nexpect MyVar.screenDismiss false\nexpect services.videoShowing false\n");
+  EXPECT_EQ(services()["opened"].size(), 1u);
+}
+
+TEST_F(OfferAndPages, DecliningRestartsTheMusicUnlessSwitchedOff) {
+  newGameWithAdverts();
+  run("tap walk_btn\ntap watch_vid.vidNo_Btn\nexpect watch_vid.visible false\nexpect MyVar.Hint_clicked false\n");
+  EXPECT_TRUE(musicPlaying());
+  run("tap mute_btn\nwait 300\ntap mute_bg.bg_snd\ntap mute_bg.cls\nwait 900\n");
+  run("tap walk_btn\ntap watch_vid.vidNo_Btn\n");
+  EXPECT_FALSE(musicPlaying());
+  EXPECT_TRUE(services()["opened"].empty());
+}
+
+TEST_F(OfferAndPages, WithoutVideoAdvertsWatchOpensTheWalkthroughAtOnce) {
+  newGameWithAdverts();
+  run("adverts unsupported\ntap walk_btn\ntap watch_vid.vid_Btn\nexpect watch_vid.visible false\n"
+      "expect MyVar.Hint_clicked false\nexpect services.videosAsked 0\n");
+  ASSERT_EQ(services()["opened"].size(), 1u);
+  EXPECT_NE(services()["opened"][0].get<std::string>().find("walkthrough"), std::string::npos);
+}
+
+// Leaving an open offer by a room entry that hides it counts as declining it.
+TEST_F(OfferAndPages, WalkingAwayFromTheOfferLetsPlayGoOn) {
+  newGameWithAdverts();
+  run("tap Right_btn\ntap walk_btn\n");
+  act([&] { ads().gotoAndStop("main"); });
+  run("expect watch_vid.visible false\nexpect MyVar.Hint_clicked false\nexpect MyVar.yes_Clicked false\n");
+  const int seconds = ads().f.timerunss;
+  run("wait 3000\n");
+  EXPECT_GE(ads().f.timerunss, seconds + 2);
+  EXPECT_TRUE(musicPlaying());
+}
+
+TEST_F(OfferAndPages, RateAndPrivacyButtonsOpenTheirPages) {
+  toMenuPastAdvert();
+  run("tap privacy_btn\ntap rateBtn\n");
+  const nlohmann::json pages = services()["opened"];
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0], session->adverts.pages().privacy);
+  EXPECT_EQ(pages[1], session->services.settings.ratingUrl);
+  run("tap play_btn\ntap next_btn\ntap mute_btn\nwait 300\ntap mute_bg.rateBtn\n");
+  act([&] { ads().gotoAndStop("finalpages"); });
+  run("tap rateBtn\n");
+  EXPECT_EQ(services()["opened"].size(), 4u);
+  EXPECT_EQ(services()["opened"][3], session->services.settings.ratingUrl);
+}
+
+// The prompt offers itself on the third launch; an answer is remembered across launches.
+TEST_F(OfferAndPages, RatingPromptOnTheThirdLaunch) {
+  struct Case {
+    const char* choose;  // the button pressed on the prompt
+    bool asksAgainWithinThreeLaunches;
+    bool opensTheRatingPage;
+  };
+  const Case cases[] = {{"never_btn", false, false}, {"rate_btn", false, true}, {"later_btn", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choose);
+    std::filesystem::remove(dataDir / "rating.json");
+    for (int launch = 1; launch <= 3; ++launch) {
+      start();
+      run("wait 10100\n");
+      EXPECT_EQ(services()["ratingShowing"], launch == 3) << "launch " << launch;
+    }
+    platform::Clip& prompt = session->runtime.stage().overlay()->clip("rating");
+    EXPECT_EQ(prompt.text("title_txt").text, "Rate This App");
+    EXPECT_EQ(prompt.text("msg_txt").text, "If you like this app, please rate it!");
+    EXPECT_EQ(prompt.clip("never_btn").text("label_txt").text, "Don't ask again");
+    // Tapped where the player taps it.
+    const platform::Rect box = prompt.object(c.choose).boundsIn(nullptr);
+    session->tap(box.centre());
+    EXPECT_FALSE(services()["ratingShowing"]);
+    EXPECT_EQ(!services()["opened"].empty(), c.opensTheRatingPage);
+    bool asked = false;
+    for (int launch = 1; launch <= 3; ++launch) {
+      start();
+      run("wait 10100\n");
+      asked = asked || services()["ratingShowing"].get<bool>();
+    }
+    EXPECT_EQ(asked, c.asksAgainWithinThreeLaunches);
+  }
+}
+
+TEST_F(OfferAndPages, AdvertsOffPlaysWithoutAnyOfThem) {
+  settingsFile = dataDir / "settings.json";
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(*settingsFile) << R"({"adverts": "off", "ratingUrl": "https://example.org/rate"})";
+  start();
+  run("wait 10100\nexpect services.interstitialShowing false\ntap play_btn\ntap next_btn\nwait 1000\n"
+      "expect services.bannerShown false\n");
+  act([&] { ads().f.timeCnt = 1; });
+  run("wait 4000\nexpect nMc.label ends\nexpect services.interstitialShowing false\n"
+      "tap walk_btn\ntap watch_vid.vid_Btn\nwait 1000\nexpect watch_vid.visible false\n"
+      "tap mute_btn\nwait 300\ntap mute_bg.rateBtn\n");
+  const nlohmann::json s = services();
+  EXPECT_EQ(s["bannersAsked"], 0);
+  EXPECT_EQ(s["interstitialsAsked"], 0);
+  EXPECT_EQ(s["videosAsked"], 0);
+  ASSERT_EQ(s["opened"].size(), 2u);
+  EXPECT_NE(s["opened"][0].get<std::string>().find("walkthrough"), std::string::npos);
+  EXPECT_EQ(s["opened"][1], "https://example.org/rate");
+}
+
+TEST(Browser, OpensOnlyWebAddressesAndTheGamesOwnPages) {
+  const auto pages = std::filesystem::temp_directory_path() / ("qb-pages-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pages / "walkthrough");
+  platform::RecordingBrowser browser{platform::AddressPolicy(pages)};
+  const std::string inside = browser.policy().shippedPage("walkthrough/index.html");
+  const struct {
+    std::string address;
+    bool opens;
+  } cases[] = {
+      {"https://example.org/walkthrough", true},
+      {"HTTP://example.org/", true},
+      {inside, true},
+      {inside + "#step-3", true},
+      {"file://" + pages.string() + "/../../etc/passwd", false},
+      {"file://" + pages.string() + "%2F..%2F..%2Fetc%2Fpasswd", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https:", false},
+      {"", false},
+      {"mailto:someone@example.org", false},
+      {"-h", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(browser.open(c.address), c.opens) << c.address;
+  EXPECT_EQ(browser.opened.size(), 4u);
+  std::filesystem::remove_all(pages);
+}

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/shell/settings.h"
+
+// What a settings file may change, and what it may not.
+TEST(Settings, AdvertsAndAddresses) {
+  const auto file = std::filesystem::temp_directory_path() / ("qb-settings-" + std::to_string(::getpid()) + ".json");
+  const game::GameSettings defaults;
+  const struct {
+    const char* json;
+    bool advertsOff;
+    std::string walkthrough, rating;
+  } cases[] = {
+      {R"({})", false, defaults.walkthroughUrl, defaults.ratingUrl},
+      {R"({"adverts": "off"})", true, defaults.walkthroughUrl, defaults.ratingUrl},
+      {R"({"adverts": "house"})", false, defaults.walkthroughUrl, defaults.ratingUrl},
+      {R"({"adverts": false})", false, defaults.walkthroughUrl, defaults.ratingUrl},
+      {R"({"walkthroughUrl": "https://example.org/w", "ratingUrl": "http://example.org/r"})", false,
+       "https://example.org/w", "http://example.org/r"},
+      {R"j({"walkthroughUrl": "file:///etc/passwd", "ratingUrl": "javascript:alert(1)"})j", false,
+       defaults.walkthroughUrl, defaults.ratingUrl},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(file) << c.json;
+    const game::GameSettings s = game::GameSettings::load(file);
+    EXPECT_EQ(s.advertsOff, c.advertsOff) << c.json;
+    EXPECT_EQ(s.walkthroughUrl, c.walkthrough) << c.json;
+    EXPECT_EQ(s.ratingUrl, c.rating) << c.json;
+  }
+  std::filesystem::remove(file);
+}
