@@ -62,9 +62,11 @@ Flags tapeTaken = [](game::MyVar& m) {
   m.tape1Num = 1;
 };
 
-TEST_F(RoomF4, OnlyTheRightArrowShowsAndItLeadsBackToF2) {
-  freshRoom();
-  run("expect Left_btn.visible false\nexpect Right_btn.visible true\ntap Right_btn\nexpect frame f2\n");
+// Reached through the staff door of "f2"; only the Right arrow shows, and it leads back.
+TEST_F(RoomF4, TheStaffDoorLeadsInAndTheRightArrowBack) {
+  freshRoom([](game::MyVar& m) { m.KeyHitArr.set(1, true); m.FrmArr.set(14, true); });
+  run("tap Right_btn\nexpect frame f2\ntap Clip3.mv14.door1\nexpect frame f4\n"
+      "expect Left_btn.visible false\nexpect Right_btn.visible true\ntap Right_btn\nexpect frame f2\n");
 }
 
 // What each object and close-up shows when it is built from flags alone: the room look on
