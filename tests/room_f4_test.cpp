@@ -79,7 +79,7 @@ TEST_F(RoomF4, EveryCloseUpRestoresItsStageFromTheFlags) {
   };
   const std::vector<Case> cases = {
       {"nothing done", {},
-       "expect Clip5.tapeBay.frame 1\nexpect Clip5.mv27.box.visible false\nexpect Clip5.mv29.box.frame 1\n"
+       "expect Clip5.mv29.tapeBay.frame 1\nexpect Clip5.mv27.box.visible false\nexpect Clip5.mv29.box.frame 1\n"
        "tap Clip5.mv29\nexpect Clip5.mv29.frame 1\n"},
       {"trolley in, tape still there", [](game::MyVar& m) { m.wheeler1_hitted = true; },
        "expect Clip5.mv29.tapeBay.label a3\nexpect Clip5.mv29.tapeBay.tape1.visible true\n"
@@ -122,11 +122,7 @@ TEST_F(RoomF4, EveryCloseUpRestoresItsStageFromTheFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     freshRoom(c.flags);
-    std::string script = c.script;
-    // The bay is part of the board cabinet's room look.
-    for (size_t at; (at = script.find("Clip5.tapeBay")) != std::string::npos;)
-      script.replace(at, 13, "Clip5.mv29.tapeBay");
-    run(script);
+    run(c.script);
     EXPECT_TRUE(ads().inputEnabled());
   }
 }
