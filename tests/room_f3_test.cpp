@@ -367,7 +367,7 @@ TEST_F(RoomF3, NameLockOpensWithAllCluesAndGivesTheSlidePiecesOneByOne) {
       "expect MyVar.FrmArr[15] true\nexpect MyVar.FrmArr[30] true\n");
   EXPECT_FALSE(carried(12));
   EXPECT_FALSE(ads().inputEnabled());
-  run("wait 300\nexpect Clip4.mv24.content.label a3\nwait 200\nexpect Clip4.mv24.content.label a4\n");
+  run("wait 300\nexpect Clip4.mv24.content.label a3\nwait 700\nexpect Clip4.mv24.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip4.mv24.content.slidepiece3\nwait 2100\nexpect MyVar.SlidepieceCount 1\n"
       "expect MyVar.SlidepieceTakeArr[3] true\nexpect MyVar.FrmArr[24] false\n");

@@ -7,6 +7,7 @@ void registerRoomClasses(platform::ClipFactory& factory) {
   registerF1Room(factory);
   registerF2Room(factory);
   registerF3Room(factory);
+  registerF4Room(factory);
   registerF5Room(factory);
 }
 

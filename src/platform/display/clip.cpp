@@ -53,6 +53,7 @@ void Clip::prevFrame() {
 
 void Clip::tick() {
   if (!playing_ || class_->frames < 2 || discarded()) return;
+  if (++heldTicks_ < class_->ticksPerFrame) return;
   enterFrame(frame_ >= class_->frames ? 1 : frame_ + 1);
 }
 
@@ -86,6 +87,7 @@ void Clip::enterFrame(int frame) {
   frame = std::clamp(frame, 1, class_->frames);
   if (frame == frame_) return;  // going to the frame already shown changes nothing
   frame_ = frame;
+  heldTicks_ = 0;
   const Watch self = watch();
 
   // Which layer places each key on the new frame.

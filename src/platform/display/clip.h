@@ -63,6 +63,7 @@ class Clip : public DisplayObject {
   const ClipClass* class_;
   ClipFactory& factory_;
   int frame_ = 0;
+  int heldTicks_ = 0;  // ticks the current frame has been shown while playing
   bool playing_ = false;
   std::map<int, std::function<void()>> scripts_;
 };

@@ -128,6 +128,7 @@ void ClipLibrary::readFile(const std::string& path) {
       c.name = className;
       c.frames = std::max(1, def.value("frames", 1));
       c.autoplay = def.value("autoplay", false);
+      c.ticksPerFrame = std::max(1, def.value("ticksPerFrame", 1));
       if (def.contains("labels"))
         for (const auto& [label, frame] : def.at("labels").items()) c.labels[label] = frame.get<int>();
       if (def.contains("layers"))

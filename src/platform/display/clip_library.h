@@ -44,6 +44,7 @@ struct ClipClass {
   std::string name;
   int frames = 1;
   bool autoplay = false;
+  int ticksPerFrame = 1;  // while playing, each frame stays for this many frame ticks
   std::map<std::string, int> labels;
   std::vector<LayerDef> layers;
 

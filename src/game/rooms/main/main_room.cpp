@@ -1,8 +1,35 @@
-// Room "main": the starting room.
+// Room "main": the starting room. Its container holds the five hotspots and two things lying
+// in the open.
+#include "game/rooms/main/main_room.h"
+
+#include "game/rooms/patterns/content_clip.h"
 #include "game/rooms/room_classes.h"
+#include "game/shell/ads.h"
 
 namespace game {
 
-void registerMainRoom(platform::ClipFactory&) {}
+namespace {
+
+class MainRoomContainer : public ContentClip {
+ public:
+  MainRoomContainer(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
+    rest(1, [this] {
+      armPickup("teeth1",
+                {6, [this] { return my().TeethTakeArr.isTrue(1); }, [this] { my().TeethTakeArr.set(1, true); }});
+      armPickup("tincture", {7, [this] { return my().tinctureNum == 1; }, [this] { my().tinctureNum = 1; }});
+    });
+  }
+};
+
+}  // namespace
+
+void registerMainRoom(platform::ClipFactory& factory) {
+  factory.registerType<MainRoomContainer>("Symbol22_21");
+  main_room::registerCabinet(factory);
+  main_room::registerXrayViewer(factory);
+  main_room::registerFlaskApparatus(factory);
+  main_room::registerStandPlace(factory);
+  main_room::registerLocker(factory);
+}
 
 }  // namespace game

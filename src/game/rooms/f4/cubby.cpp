@@ -1,0 +1,56 @@
+// Close-up 26: the cobwebbed cubby under the bench. The brush sweeps the webs away and
+// uncovers the pump.
+#include "game/navigation/hotspot_clip.h"
+#include "game/rooms/f4/f4_closeups.h"
+#include "game/shell/ads.h"
+
+namespace game::f4 {
+
+namespace {
+
+constexpr int kCloseUp = 26, kBrush = 51, kPump = 55;
+constexpr int kSweepFirst = 2, kSweepRelease = 19;
+
+class CubbySpot : public HotspotClip {
+ public:
+  CubbySpot(const platform::ClipClass& cls, platform::ClipFactory& f) : HotspotClip(cls, f) {
+    rest(1, [this] { ObjVisFun(); });
+    rest(2, [] {});
+  }
+  void ObjVisFun() override {
+    platform::Clip* box = findClip("box");
+    if (!box || !my().brush1_hitted) return;
+    box->gotoAndStop(2);
+    box->object("pump1").visible = !my().PumpTakeArr.isTrue(1);
+  }
+};
+
+class Cubby : public ContentClip {
+ public:
+  Cubby(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
+    rest(1, [this] {
+      if (my().brush1_hitted) {
+        gotoAndStop("a3");
+        return;
+      }
+      armSlot("box1", {{kBrush, [this] { return !my().brush1_hitted; }, [this] { my().brush1_hitted = true; },
+                        [this] { gotoAndPlay("a2"); }}});
+    });
+    stretch(kSweepFirst, kSweepRelease);
+    rest("a3", [this] {
+      armPickup("pump1", {kPump, [this] { return my().PumpTakeArr.isTrue(1); }, [this] {
+                            my().PumpTakeArr.set(1, true);
+                            my().FrmArr.set(kCloseUp, true);
+                          }});
+    });
+  }
+};
+
+}  // namespace
+
+void registerCubby(platform::ClipFactory& factory) {
+  factory.registerType<CubbySpot>("DDDSymbol14_443");
+  factory.registerType<Cubby>("DDDSymbol15_447");
+}
+
+}  // namespace game::f4

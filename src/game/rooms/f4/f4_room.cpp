@@ -1,0 +1,38 @@
+// Room "f4": the pathology lab, reached only through the staff door of "f2".
+#include "game/rooms/f4/f4_closeups.h"
+#include "game/rooms/patterns/content_clip.h"
+#include "game/rooms/room_classes.h"
+#include "game/shell/ads.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBook = 12, kHookPiece = 23, kCloth = 30;
+
+// The room container: the book, the second hook piece and the cloth lie loose.
+class F4Room : public ContentClip {
+ public:
+  F4Room(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
+    rest(1, [this] {
+      armPickup("book1", {kBook, [this] { return my().book1Num == 1; }, [this] { my().book1Num = 1; }});
+      armPickup("hookpiece2", {kHookPiece, [this] { return my().HookpieceTakeArr.isTrue(2); },
+                               [this] { my().HookpieceTakeArr.set(2, true); }});
+      armPickup("cloth1", {kCloth, [this] { return my().cloth1Num == 1; }, [this] { my().cloth1Num = 1; }});
+    });
+  }
+};
+
+}  // namespace
+
+void registerF4Room(platform::ClipFactory& factory) {
+  factory.registerType<F4Room>("Symbol53_406");
+  f4::registerTapeBay(factory);
+  f4::registerSlideViewer(factory);
+  f4::registerCubby(factory);
+  f4::registerDuctBox(factory);
+  f4::registerPumpLock(factory);
+  f4::registerSymbolBoard(factory);
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+// The low bay under the board cabinet, worked from the room view: the trolley rolled in
+// presses its floor plate and the tape drops from the chute; taking the tape frees the
+// cabinet (mv29).
+#include "game/rooms/f4/f4_closeups.h"
+#include "game/rooms/patterns/content_clip.h"
+#include "game/shell/ads.h"
+
+namespace game::f4 {
+
+namespace {
+
+constexpr int kRoom = 5, kWheeler = 13, kTape = 14;
+constexpr platform::Millis kCabinetLiveMs = 800;
+
+class TapeBay : public ContentClip {
+ public:
+  TapeBay(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
+    rest(1, [this] {
+      if (my().wheeler1_hitted) {
+        gotoAndStop("a3");
+        return;
+      }
+      armSlot("box1", {{kWheeler, [this] { return !my().wheeler1_hitted; },
+                        [this] { my().wheeler1_hitted = true; },
+                        [this] {
+                          rolledIn_ = true;
+                          gotoAndPlay("a2");
+                        }}});
+    });
+    onFrame(2, [this] { blockInput(); });  // held until the tape is offered
+    rest("a3", [this] { offerTape(); });
+  }
+
+ private:
+  void offerTape() {
+    if (my().tape1Num == 1) {
+      object("tape1").visible = false;
+      if (rolledIn_) releaseInput();
+      return;
+    }
+    releaseInput();
+    armPickup("tape1", {kTape, [this] { return my().tape1Num == 1; }, [this] { my().tape1Num = 1; },
+                        [this] {
+                          blockInput();
+                          ads().bar.subtakeInv(kTape);
+                          // The delay dies with this clip: once the room is left there is
+                          // nothing to make live, and the room on screen is not ours.
+                          after(kCabinetLiveMs, [this] { cabinetLive(); });
+                        }});
+  }
+
+  // Input stays held until both the delay and the tape's spin into the bar have run; the
+  // spin, when still going, releases it at its end.
+  void cabinetLive() {
+    if (!ads().bar.takeInProgress()) releaseInput();
+    ads().nav.Bg_Fun(kRoom);
+  }
+
+  bool rolledIn_ = false;  // the trolley went in while this clip stood, so input is held
+};
+
+}  // namespace
+
+void registerTapeBay(platform::ClipFactory& factory) { factory.registerType<TapeBay>("fkgjkgjk_409"); }
+
+}  // namespace game::f4

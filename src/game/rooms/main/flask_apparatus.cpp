@@ -1,0 +1,46 @@
+// Close-up 3 of room "main": flask 1 heats over the burner and the distillate drips into flask 2.
+#include "game/rooms/main/main_room.h"
+#include "game/rooms/patterns/content_clip.h"
+#include "game/shell/ads.h"
+
+namespace game::main_room {
+
+namespace {
+
+constexpr int kFlask1 = 22, kFlask2 = 20, kCloseUp = 3;
+
+class FlaskApparatus : public ContentClip {
+ public:
+  FlaskApparatus(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
+    rest(1, [this] {
+      if (my().FlaskHitArr.isTrue(1)) {
+        gotoAndStop("a3");
+        return;
+      }
+      armSlot("box1", {{kFlask1, [this] { return my().FlaskHitArr.isFalse(1); },
+                        [this] { my().FlaskHitArr.set(1, true); }, [this] { gotoAndPlay("a2"); }}});
+    });
+    stretch(2, 22);
+    rest("a3", [this] {
+      if (my().FlaskTakeArr.isTrue(2)) hideDrips();
+      armPickup("flask2", {kFlask2, [this] { return my().FlaskTakeArr.isTrue(2); },
+                           [this] {
+                             my().FlaskTakeArr.set(2, true);
+                             my().FrmArr.set(kCloseUp, true);
+                             hideDrips();
+                           }});
+    });
+  }
+
+ private:
+  void hideDrips() {
+    object("fk1").visible = false;
+    object("fk2").visible = false;
+  }
+};
+
+}  // namespace
+
+void registerFlaskApparatus(platform::ClipFactory& factory) { factory.registerType<FlaskApparatus>("gfAAASymbol6_32"); }
+
+}  // namespace game::main_room

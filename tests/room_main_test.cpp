@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "game_fixture.h"
+
+namespace {
+
+class RoomMain : public GameFixture {
+ protected:
+  bool carried(int item) {
+    const auto& order = ads().f.array;
+    return std::find(order.begin(), order.end(), item) != order.end();
+  }
+  // Puts items into the bar as another room would have, and lets the spin-in end.
+  void give(std::initializer_list<int> items) {
+    for (int item : items) {
+      session->runtime.run([&] { ads().bar.subtakeInv(item); });
+      run("wait 2100\n");
+    }
+  }
+  platform::DisplayObject& at(const std::string& path) { return ads().object(path); }
+  void select(int item) { run("tap pannals.content.md" + std::to_string(item) + "\n"); }
+  // Leaves the room and comes back, so that every clip is built again from the flags.
+  void reenter() { run("tap Right_btn\ntap Left_btn\nexpect frame main\n"); }
+};
+
+struct Restore {
+  const char* name;
+  std::function<void(game::MyVar&)> flags;
+  const char* script;  // opens the close-up and checks the stage it lands on
+};
+
+class RoomMainRestore : public RoomMain, public ::testing::WithParamInterface<Restore> {};
+
+const Restore kRestores[] = {
+    {"CabinetShut", [](game::MyVar&) {},
+     "expect Clip1.mv1.box.frame 1\ntap Clip1.mv1\nexpect Clip1.mv1.content.frame 1\n"},
+    {"CabinetDoorOpen", [](game::MyVar& m) { m.OpenArr.set(7, true); },
+     "expect Clip1.mv1.box.frame 2\ntap Clip1.mv1\nexpect Clip1.mv1.content.label a2\n"
+     "expect Clip1.mv1.content.ncNew.alpha 0\n"},
+    {"StrongboxOpen",
+     [](game::MyVar& m) {
+       m.OpenArr.set(7, true);
+       m.steelrod_hitted = true;
+     },
+     "expect Clip1.mv1.box.frame 3\nexpect Clip1.mv1.box.battery.visible true\ntap Clip1.mv1\n"
+     "expect Clip1.mv1.content.label a4\nexpect Clip1.mv1.content.battery.visible true\n"},
+    // A record written half-way: the battery taken but the close-up not marked finished.
+    {"BatteryTakenNotFinished",
+     [](game::MyVar& m) {
+       m.OpenArr.set(7, true);
+       m.steelrod_hitted = true;
+       m.batteryNum = 1;
+     },
+     "expect Clip1.mv1.box.battery.visible false\ntap Clip1.mv1\nexpect Clip1.mv1.content.label a4\n"
+     "expect Clip1.mv1.content.battery.visible false\n"},
+    {"ViewerEmpty", [](game::MyVar&) {}, "tap Clip1.mv2\nexpect Clip1.mv2.content.frame 1\n"},
+    {"ViewerLensIn", [](game::MyVar& m) { m.zoomlens_hitted = true; },
+     "tap Clip1.mv2\nexpect Clip1.mv2.content.label a2\nexpect Clip1.mv2.content.lens.visible true\n"},
+    {"FlaskPlaced", [](game::MyVar& m) { m.FlaskHitArr.set(1, true); },
+     "tap Clip1.mv3\nexpect Clip1.mv3.content.label a3\nexpect Clip1.mv3.content.flask2.visible true\n"},
+    {"FlaskTakenNotFinished",
+     [](game::MyVar& m) {
+       m.FlaskHitArr.set(1, true);
+       m.FlaskTakeArr.set(2, true);
+     },
+     "tap Clip1.mv3\nexpect Clip1.mv3.content.label a3\nexpect Clip1.mv3.content.flask2.visible false\n"
+     "expect Clip1.mv3.content.fk1.visible false\nexpect Clip1.mv3.content.fk2.visible false\n"},
+    {"StandAndBottleIn",
+     [](game::MyVar& m) {
+       m.StandHitArr.set(3, true);
+       m.GulcosebottleHitArr.set(1, true);
+     },
+     "expect Clip1.mv4.ncNew1.alpha 1\nexpect Clip1.mv4.ncNew2.alpha 1\ntap Clip1.mv4\n"
+     "expect Clip1.mv4.frame 2\nexpect MyVar.NameClue4 false\n"},
+    {"SmallDoorOpen",
+     [](game::MyVar& m) {
+       m.StandHitArr.set(3, true);
+       m.GulcosebottleHitArr.set(1, true);
+       m.OpenArr.set(6, true);
+     },
+     "tap Clip1.mv4\nexpect Clip1.mv4.label a3\nexpect MyVar.NameClue4 true\n"},
+    {"StandOnlyIn", [](game::MyVar& m) { m.StandHitArr.set(3, true); },
+     "expect Clip1.mv4.ncNew1.alpha 1\nexpect Clip1.mv4.ncNew2.alpha 0\ntap Clip1.mv4\nexpect Clip1.mv4.frame 1\n"},
+    {"LockerShut", [](game::MyVar&) {},
+     "expect Clip1.mv5.box.frame 1\ntap Clip1.mv5\nexpect Clip1.mv5.content.frame 1\n"},
+    {"LockerSolvedOneTabletTaken",
+     [](game::MyVar& m) {
+       m.SlideDone = true;
+       m.TabletTakeArr.set(2, true);
+     },
+     "expect Clip1.mv5.box.frame 2\nexpect Clip1.mv5.box.tablet2.visible false\n"
+     "expect Clip1.mv5.box.tablet1.visible true\ntap Clip1.mv5\nexpect Clip1.mv5.content.label a4\n"
+     "expect Clip1.mv5.content.tablet2.visible false\nexpect Clip1.mv5.content.tablet3.visible true\n"},
+};
+
+// Every close-up lands on the stage its flags call for, its room look agrees, and input is free.
+TEST_P(RoomMainRestore, OpensAtTheStageTheFlagsCallFor) {
+  newGame();
+  GetParam().flags(ads().my);
+  reenter();
+  run(GetParam().script);
+  EXPECT_TRUE(ads().inputEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, RoomMainRestore, ::testing::ValuesIn(kRestores),
+                         [](const ::testing::TestParamInfo<Restore>& info) { return info.param.name; });
+
+TEST_F(RoomMain, TeethAndTinctureAreTakenOnceAndStayGone) {
+  newGame();
+  run("tap Clip1.teeth1\nwait 2100\ntap Clip1.tincture\nwait 2100\nexpect MyVar.TeethTakeArr[1] true\n"
+      "expect MyVar.tinctureNum 1\n");
+  EXPECT_TRUE(carried(6) && carried(7));
+  reenter();
+  run("expect Clip1.teeth1.visible false\nexpect Clip1.tincture.visible false\n");
+}
+
+// Each slot ignores a wrong item and an empty hand: nothing used, the selection kept.
+TEST_F(RoomMain, SlotsRefuseAWrongItemAndKeepTheSelection) {
+  newGame();
+  ads().my.OpenArr.set(7, true);
+  reenter();
+  give({6});
+  struct Slot {
+    const char* open;
+    const char* slot;
+  };
+  for (const Slot& s : {Slot{"Clip1.mv1", "Clip1.mv1.content.box1"}, Slot{"Clip1.mv2", "Clip1.mv2.content.box1"},
+                        Slot{"Clip1.mv3", "Clip1.mv3.content.box1"}, Slot{nullptr, "Clip1.mv4.box1"}}) {
+    if (s.open) run(std::string("tap ") + s.open + "\n");
+    run(std::string("tap ") + s.slot + "\n");  // nothing selected
+    select(6);
+    run(std::string("tap ") + s.slot + "\nexpect pannals.content.md6.frame 2\n");
+    EXPECT_TRUE(carried(6)) << s.slot;
+    EXPECT_TRUE(ads().inputEnabled()) << s.slot;
+    select(6);  // let go
+    if (s.open) run("tap Down_btn\n");
+  }
+  const auto& m = ads().my;
+  EXPECT_FALSE(m.steelrod_hitted || m.zoomlens_hitted || m.FlaskHitArr.isTrue(1) || m.StandHitArr.isTrue(3));
+}
+
+TEST_F(RoomMain, SteelRodTurnsBothLatchesThenTheBatteryFinishesTheCabinet) {
+  newGame();
+  give({43});
+  run("tap Clip1.mv1\ntap Clip1.mv1.content.open7door\nexpect MyVar.OpenArr[7] true\n"
+      "expect Clip1.mv1.content.label a2\n");
+  select(43);
+  run("tap Clip1.mv1.content.box1\nexpect MyVar.steelrod_hitted true\n");
+  EXPECT_FALSE(carried(43));
+  EXPECT_FALSE(ads().inputEnabled());
+  // Iris 0.7 s, a pause of 0.8 s, the first latch 0.7 s; then the rod moves to the second.
+  run("wait 2220\n");
+  EXPECT_DOUBLE_EQ(at("Clip1.mv1.content.d1").rotation, 180);
+  run("wait 320\nexpect Clip1.mv1.content.ncNew.x 310\nexpect Clip1.mv1.content.d1.alpha 0\nwait 600\n");
+  EXPECT_DOUBLE_EQ(at("Clip1.mv1.content.d2").rotation, 180);
+  EXPECT_FALSE(ads().inputEnabled());
+  run("wait 1200\nexpect Clip1.mv1.content.label a4\n");
+  EXPECT_TRUE(ads().inputEnabled());
+  run("tap Clip1.mv1.content.battery\nwait 2100\nexpect MyVar.batteryNum 1\nexpect MyVar.FrmArr[1] true\n");
+  EXPECT_TRUE(carried(44));
+  run("tap Down_btn\nexpect Clip1.mv1.box.frame 3\nexpect Clip1.mv1.box.battery.visible false\n"
+      "tap Clip1.mv1\nexpect Clip1.mv1.frame 1\n");
+}
+
+// A use whose reward a half-written record already holds still ends with input free.
+TEST_F(RoomMain, ReactionsLandingOnATakenRewardReleaseInput) {
+  struct Case {
+    const char* open;
+    int item;
+    std::function<void(game::MyVar&)> flags;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"Clip1.mv1", 43,
+       [](game::MyVar& m) {
+         m.OpenArr.set(7, true);
+         m.batteryNum = 1;
+       },
+       "wait 5000\nexpect Clip1.mv1.content.label a4\nexpect Clip1.mv1.content.battery.visible false\n"},
+      {"Clip1.mv3", 22, [](game::MyVar& m) { m.FlaskTakeArr.set(2, true); },
+       "wait 1500\nexpect Clip1.mv3.content.label a3\nexpect Clip1.mv3.content.flask2.visible false\n"},
+  };
+  for (const Case& c : cases) {
+    newGame();
+    c.flags(ads().my);
+    reenter();
+    give({c.item});
+    run(std::string("tap ") + c.open + "\n");
+    select(c.item);
+    run(std::string("tap ") + c.open + ".content.box1\n");
+    EXPECT_FALSE(ads().inputEnabled()) << c.open;
+    run(c.after);
+    EXPECT_TRUE(ads().inputEnabled()) << c.open;
+    start();
+  }
+}
+
+TEST_F(RoomMain, FlaskOneDistilsIntoFlaskTwo) {
+  newGame();
+  give({22});
+  run("tap Clip1.mv3\n");
+  select(22);
+  run("tap Clip1.mv3.content.box1\nexpect MyVar.FlaskHitArr[1] true\n");
+  EXPECT_FALSE(ads().inputEnabled());
+  run("wait 1400\nexpect Clip1.mv3.content.label a3\n");
+  EXPECT_TRUE(ads().inputEnabled());
+  run("tap Clip1.mv3.content.flask2\nwait 2100\nexpect MyVar.FlaskTakeArr[2] true\nexpect MyVar.FrmArr[3] true\n"
+      "expect Clip1.mv3.content.fk1.visible false\n");
+  EXPECT_TRUE(carried(20));
+  EXPECT_FALSE(carried(22));
+}
+
+// Lens placed, carried over the film: a tap away from the number zooms without the clue, a
+// second tap zooms back, a tap on the number (through the clue spot lying over the film) finds it.
+TEST_F(RoomMain, ZoomLensSearchesTheFilmForTheNumber) {
+  newGame();
+  give({58});
+  run("tap Clip1.mv2\n");
+  select(58);
+  run("tap Clip1.mv2.content.box1\nwait 400\nexpect Clip1.mv2.content.label a2\nexpect MyVar.zoomlens_hitted true\n");
+  EXPECT_TRUE(ads().inputEnabled());
+  EXPECT_FALSE(carried(58));
+  platform::DisplayObject& film = at("Clip1.mv2.content.bg");
+  run("move 100 100\ntapxy 200 300\nwait 500\nexpect Clip1.mv2.content.lens.x 366\n");
+  EXPECT_DOUBLE_EQ(film.scaleX, 1);  // lens and film wait for the lens to be taken
+  run("tap Clip1.mv2.content.lens\nmove 150 220\nexpect Clip1.mv2.content.lens.x 150\n"
+      "expect Clip1.mv2.content.lens.y 220\ntapxy 200 300\nexpect Clip1.mv2.content.lens.visible false\n"
+      "wait 500\nexpect Clip1.mv2.content.bg.x -315\nexpect Clip1.mv2.content.bg.y -450\n"
+      "expect MyVar.XrayClue2 false\n");
+  EXPECT_DOUBLE_EQ(film.scaleX, 2.5);
+  run("tapxy 100 500\nwait 500\nexpect Clip1.mv2.content.bg.x -6\nexpect Clip1.mv2.content.bg.y 0\n"
+      "expect Clip1.mv2.content.lens.visible true\nexpect Clip1.mv2.content.lens.x 100\n"
+      "expect Clip1.mv2.content.hit1.visible true\n");
+  EXPECT_DOUBLE_EQ(film.scaleY, 1);
+  run("tapxy 322 142\nexpect MyVar.XrayClue2 true\nexpect Clip1.mv2.content.hit1.visible false\nwait 500\n");
+  EXPECT_DOUBLE_EQ(film.scaleX, 2.5);
+  // Left unsolved: the lens comes back, and the next opening asks for it again.
+  run("tap Down_btn\nwait 2100\nexpect MyVar.zoomlens_hitted false\ntap Clip1.mv2\n"
+      "expect Clip1.mv2.content.frame 1\n");
+  EXPECT_TRUE(carried(58));
+}
+
+// Leaving while the film is still zooming: the zoom's end and the lens must not reach the
+// discarded close-up.
+TEST_F(RoomMain, LeavingDuringTheZoomTouchesNothingLeftBehind) {
+  newGame();
+  ads().my.zoomlens_hitted = true;
+  run("tap Clip1.mv2\ntap Clip1.mv2.content.lens\ntapxy 322 142\nwait 200\ntap Down_btn\n"
+      "expect Clip1.mv2.frame 1\nmove 300 300\nwait 600\ntapxy 250 360\nwait 2100\n");
+  EXPECT_TRUE(carried(58));
+  EXPECT_TRUE(ads().inputEnabled());
+  run("tap Clip1.mv2\nexpect Clip1.mv2.content.frame 1\nexpect Clip1.mv2.content.bg.x -6\n");
+}
+
+TEST_F(RoomMain, StandThenBottleMakeTheBedsideCabinetLiveAtOnce) {
+  newGame();
+  give({3, 33});
+  // The stand's third place takes it only after the other two; the bottle only after the stand.
+  select(3);
+  run("tap Clip1.mv4.box1\nexpect pannals.content.md3.frame 2\n");
+  select(33);
+  run("tap Clip1.mv4.box1\nexpect pannals.content.md33.frame 2\n");
+  select(33);
+  ads().my.StandHitArr.set(1, true);
+  ads().my.StandHitArr.set(2, true);
+  select(3);
+  run("tap Clip1.mv4.box1\nexpect MyVar.StandHitArr[3] true\nwait 500\nexpect Clip1.mv4.ncNew1.alpha 1\n"
+      "expect MyVar.stand3_hitted true\ntap Clip1.mv4\nexpect Clip1.mv4.frame 1\n");
+  EXPECT_FALSE(carried(3));  // all three places used: the stand is gone for good
+  EXPECT_TRUE(ads().inputEnabled());
+  select(33);
+  run("tap Clip1.mv4.box1\nwait 500\nexpect Clip1.mv4.ncNew2.alpha 1\n");
+  EXPECT_FALSE(carried(33));
+  // Blank wall between the clamp and the cabinet takes no tap; the cabinet opens the close-up.
+  run("tapxy 250 360\nexpect Clip1.mv4.frame 1\ntapxy 240 500\nexpect Clip1.mv4.frame 2\n"
+      "expect MyVar.NameClue4 false\ntap Clip1.mv4.open6door\nexpect Clip1.mv4.label a3\n"
+      "expect MyVar.OpenArr[6] true\nexpect MyVar.NameClue4 true\n");
+}
+
+// The locker's shapes open only with the slide clue seen, on whichever tap completes them.
+TEST_F(RoomMain, LockerOpensOnTheCompletingTapOnlyWithTheSlideClue) {
+  newGame();
+  give({36, 37, 38});
+  auto dial = [this](int k, int taps) {
+    for (int t = 0; t < taps; ++t) run("tap Clip1.mv5.content.d" + std::to_string(k) + "\n");
+  };
+  run("tap Clip1.mv5\ntap Clip1.mv5.content.door1\nexpect Clip1.mv5.content.label a2\n");
+  dial(1, 3);
+  dial(2, 5);
+  dial(3, 1);  // star, cross, triangle: all on target, but the clue is not seen
+  run("wait 400\nexpect Clip1.mv5.content.label a2\nexpect MyVar.SlideDone false\n");
+  dial(3, 8);
+  run("expect Clip1.mv5.content.d3.frame 9\n");  // a dial on its last face stays there
+  run("tap Down_btn\ntap Clip1.mv5\nexpect Clip1.mv5.content.frame 1\ntap Clip1.mv5.content.door1\n"
+      "expect Clip1.mv5.content.d1.frame 1\n");
+  ads().my.SlideClue = true;
+  dial(1, 3);
+  dial(3, 1);
+  dial(2, 5);  // the middle dial completes the setting
+  run("expect MyVar.SlideDone true\nexpect MyVar.FrmArr[25] true\n");
+  EXPECT_FALSE(carried(36) || carried(37) || carried(38));
+  EXPECT_FALSE(ads().inputEnabled());
+  run("wait 1000\nexpect Clip1.mv5.content.label a4\n");
+  EXPECT_TRUE(ads().inputEnabled());
+}
+
+TEST_F(RoomMain, TabletsInAnyOrderFinishTheLockerWithTheThird) {
+  newGame();
+  ads().my.SlideDone = true;
+  reenter();
+  run("tap Clip1.mv5\nexpect Clip1.mv5.content.label a4\n");
+  const int order[] = {3, 1, 2};
+  for (int i = 0; i < 3; ++i) {
+    const int num = order[i];
+    run("tap Clip1.mv5.content.tablet" + std::to_string(num) + "\nwait 2100\n");
+    EXPECT_TRUE(carried(38 + num)) << "tablet " << num;
+    EXPECT_EQ(ads().my.FrmArr.isTrue(5), i == 2) << "after tablet " << num;
+  }
+  EXPECT_EQ(ads().my.TabletTakeCount, 3);
+  run("tap Down_btn\nexpect Clip1.mv5.box.frame 2\nexpect Clip1.mv5.box.tablet1.visible false\n"
+      "expect Clip1.mv5.box.tablet3.visible false\ntap Clip1.mv5\nexpect Clip1.mv5.frame 1\n");
+}
+
+}  // namespace
