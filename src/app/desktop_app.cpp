@@ -4,10 +4,19 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
+#include "app/input_latency_log.h"
+#include "app/window_script.h"
 #include "platform/audio/mixer_sound.h"
 #include "platform/core/log.h"
+#include "platform/render/raster_cache.h"
 #include "platform/render/renderer.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace app {
 
@@ -31,7 +40,9 @@ class Window {
       target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h);
     }
     cairo_t* cr = cairo_create(target);
-    platform::renderTree(cr, root, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight);
+    rasters_.setBudget(platform::RasterCache::budgetForScreen(surface->w, surface->h));
+    platform::renderTree(cr, root, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight,
+                         rasters_);
     cairo_destroy(cr);
     cairo_surface_flush(target);
     if (!direct)
@@ -49,13 +60,38 @@ class Window {
     return {x * platform::Stage::kWidth / std::max(w, 1), y * platform::Stage::kHeight / std::max(h, 1)};
   }
 
+  // A press and release at a stage point, queued as if the pointer had made them.
+  void queueTap(platform::Point stagePoint) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_Event event{};
+    event.button.windowID = SDL_GetWindowID(window_);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.clicks = 1;
+    event.button.x = static_cast<int>(std::lround(stagePoint.x * w / platform::Stage::kWidth));
+    event.button.y = static_cast<int>(std::lround(stagePoint.y * h / platform::Stage::kHeight));
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      event.type = type;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      if (SDL_PushEvent(&event) < 0) platform::logWarning(std::string("cannot queue a tap: ") + SDL_GetError());
+    }
+  }
+
  private:
   SDL_Window* window_;
+  platform::RasterCache rasters_{0};
 };
 
 }  // namespace
 
 int runDesktop(const DesktopOptions& options) {
+#ifdef __GLIBC__
+  // Rasters come and go with the cache: give their pixels back to the system when freed
+  // rather than letting the heap keep them (a set threshold also stops glibc raising it).
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
+  std::optional<std::vector<std::string>> scriptLines;
+  if (!options.script.empty() && !(scriptLines = readScriptLines(options.script))) return 1;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // touches arrive as single pointer presses
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -71,12 +107,20 @@ int runDesktop(const DesktopOptions& options) {
   }
   Window window(sdlWindow);
   platform::MixerSound sound(QB_SOUNDS_DIR);
-  platform::SystemNetworkInfo network;
+  platform::SystemNetworkInfo systemNetwork;
+  platform::ScriptedNetworkInfo scriptedNetwork;  // a scripted play sets the network itself
+  InputLatencyLog latency(options.latencyLog);
+  bool scriptFailed = false;
   {
-    GameSession session(options.session, sound, network);
+    GameSession session(options.session, sound,
+                        scriptLines ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : systemNetwork);
     platform::Runtime& runtime = session.runtime;
     const Uint64 origin = SDL_GetTicks64();
     auto now = [origin] { return static_cast<platform::Millis>(SDL_GetTicks64() - origin); };
+    std::unique_ptr<WindowScript> script;
+    if (scriptLines)
+      script = std::make_unique<WindowScript>(session, scriptedNetwork, std::move(*scriptLines),
+                                              [&window](platform::Point p) { window.queueTap(p); });
     bool firstFrame = true;
     std::uint64_t drawnAt = ~0ull;
     SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -87,11 +131,21 @@ int runDesktop(const DesktopOptions& options) {
       runtime.advanceTo(now());
       if (runtime.workDone() != drawnAt) {
         window.draw(runtime.stage().root());
+        latency.presented();
         drawnAt = runtime.workDone();
         if (firstFrame) {
           firstFrame = false;
           if (options.exitAfterFirstFrame) break;
           sound.open();  // after the first picture: opening the device can take a while
+        }
+      }
+      if (script) {
+        script->step(runtime.clock().now());  // the time the game has reached, not the wall's
+        if (script->over()) {
+          // The script has played out: close as the window's close button would.
+          scriptFailed = script->failed();
+          if (!session.lifecycle.closeRequested()) runtime.run([&] { session.lifecycle.close(); });
+          break;
         }
       }
       if (session.lifecycle.keepAwake() != keepAwake) {
@@ -100,26 +154,36 @@ int runDesktop(const DesktopOptions& options) {
       }
       SDL_ShowCursor(session.services.systemPointerVisible ? SDL_ENABLE : SDL_DISABLE);
 
-      const std::optional<platform::Millis> deadline = runtime.nextDeadline();
+      std::optional<platform::Millis> deadline = runtime.nextDeadline();
+      if (const auto line = script ? script->nextDeadline() : std::nullopt; line && (!deadline || *line < *deadline))
+        deadline = line;
       const int timeout =
           deadline ? static_cast<int>(std::clamp<platform::Millis>(*deadline - now(), 0, 1 << 30)) : -1;
       SDL_Event event;
       if (!SDL_WaitEventTimeout(&event, timeout == 0 ? 1 : timeout)) continue;
       do {
         runtime.advanceTo(now());
+        auto arrived = [&](const char* kind) {
+          latency.received(kind, static_cast<double>(SDL_GetTicks() - event.common.timestamp));
+        };
         switch (event.type) {
           case SDL_QUIT: runtime.run([&] { session.lifecycle.close(); }); break;
           case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) runtime.pointerDown(window.toStage(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            arrived("down");
+            runtime.pointerDown(window.toStage(event.button.x, event.button.y));
             break;
           case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) runtime.pointerUp(window.toStage(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            arrived("up");
+            runtime.pointerUp(window.toStage(event.button.x, event.button.y));
             break;
           case SDL_MOUSEMOTION:
             SDL_SetCursor(runtime.stage().handCursorAt(window.toStage(event.motion.x, event.motion.y)) ? hand : arrow);
             break;
           case SDL_KEYDOWN: {
             if (event.key.repeat) break;
+            arrived("key");
             const SDL_Keycode code = event.key.keysym.sym;
             platform::KeyEvent key{SDL_GetKeyName(code), code == SDLK_ESCAPE || code == SDLK_AC_BACK};
             runtime.run([&] { session.lifecycle.keyDown(key); });
@@ -145,7 +209,7 @@ int runDesktop(const DesktopOptions& options) {
   }
   SDL_DestroyWindow(sdlWindow);
   SDL_Quit();
-  return 0;
+  return scriptFailed ? 1 : 0;
 }
 
 }  // namespace app

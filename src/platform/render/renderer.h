@@ -5,9 +5,11 @@ typedef struct _cairo cairo_t;
 namespace platform {
 
 class DisplayObject;
+class RasterCache;
 
-// Draws a display tree with cairo. sx, sy map stage units to device pixels (the exact-fit
-// scale); pictures are drawn from rasters made once for that scale.
-void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy);
+// Draws a display tree with cairo as one frame. sx, sy map stage units to device pixels
+// (the exact-fit scale); pictures are drawn from rasters for that scale, taken from
+// `rasters` or made there. Pictures wholly outside the drawn area are not rasterised.
+void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy, RasterCache& rasters);
 
 }  // namespace platform

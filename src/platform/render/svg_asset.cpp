@@ -3,62 +3,73 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/log.h"
 
 namespace platform {
 
-SvgAsset::~SvgAsset() {
-  for (auto& [key, surface] : rasters_) cairo_surface_destroy(surface);
-  if (handle_) g_object_unref(handle_);
+namespace {
+
+RsvgHandle* parse(const std::string& path) {
+  GError* error = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+  if (!handle) {
+    logWarning("cannot load picture " + path + ": " + (error ? error->message : "unknown error"));
+    if (error) g_error_free(error);
+  }
+  return handle;
 }
 
+}  // namespace
+
 bool SvgAsset::load() {
-  if (tried_) return handle_ != nullptr;
+  if (tried_) return loaded_;
   tried_ = true;
-  GError* error = nullptr;
-  handle_ = rsvg_handle_new_from_file(path_.c_str(), &error);
-  if (!handle_) {
-    logWarning("cannot load picture " + path_ + ": " + (error ? error->message : "unknown error"));
-    if (error) g_error_free(error);
-    return false;
-  }
+  RsvgHandle* handle = parse(path_);
+  if (!handle) return false;
   gdouble w = 0, h = 0;
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle_, &w, &h)) {
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
     RsvgRectangle viewBox{};
     gboolean hasW, hasH, hasViewBox;
     RsvgLength lw, lh;
-    rsvg_handle_get_intrinsic_dimensions(handle_, &hasW, &lw, &hasH, &lh, &hasViewBox, &viewBox);
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasViewBox, &viewBox);
     w = hasViewBox ? viewBox.width : 0;
     h = hasViewBox ? viewBox.height : 0;
   }
+  g_object_unref(handle);
   width_ = w;
   height_ = h;
+  loaded_ = true;
   return true;
 }
 
 double SvgAsset::width() { return load() ? width_ : 0; }
 double SvgAsset::height() { return load() ? height_ : 0; }
 
-cairo_surface_t* SvgAsset::raster(double sx, double sy) {
-  if (!load() || width_ <= 0 || height_ <= 0) return nullptr;
-  const std::pair<int, int> key{static_cast<int>(std::lround(sx * 1000)), static_cast<int>(std::lround(sy * 1000))};
-  if (auto it = rasters_.find(key); it != rasters_.end()) return it->second;
-  const int pw = std::max(1, static_cast<int>(std::ceil(width_ * sx)));
-  const int ph = std::max(1, static_cast<int>(std::ceil(height_ * sy)));
+std::pair<int, int> SvgAsset::rasterSize(double sx, double sy) {
+  if (!load() || width_ <= 0 || height_ <= 0) return {0, 0};
+  return {std::max(1, static_cast<int>(std::ceil(width_ * sx))), std::max(1, static_cast<int>(std::ceil(height_ * sy)))};
+}
+
+cairo_surface_t* SvgAsset::rasterise(double sx, double sy) {
+  const auto [pw, ph] = rasterSize(sx, sy);
+  if (pw <= 0) return nullptr;
+  RsvgHandle* handle = parse(path_);
+  if (!handle) return nullptr;  // changed or removed since its size was read
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, sx, sy);
   RsvgRectangle viewport{0, 0, width_, height_};
   GError* error = nullptr;
-  if (!rsvg_handle_render_document(handle_, cr, &viewport, &error)) {
+  if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
     logWarning("cannot draw picture " + path_ + ": " + (error ? error->message : "unknown error"));
     if (error) g_error_free(error);
   }
   cairo_destroy(cr);
+  g_object_unref(handle);
   cairo_surface_flush(surface);
-  rasters_[key] = surface;
   return surface;
 }
 

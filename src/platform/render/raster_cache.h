@@ -1,0 +1,59 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/render/svg_asset.h"
+
+namespace platform {
+
+// Rasters of pictures kept within a byte budget: when a new one would pass it, those drawn
+// least recently go first. Rasters used in the current frame are never dropped, so a
+// screen that needs more than the budget still draws whole, and the cache shrinks back
+// once later frames no longer use them.
+class RasterCache {
+ public:
+  explicit RasterCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
+  ~RasterCache();
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
+
+  // Two screens of pixels for a w x h device, so that stepping back to the last places
+  // seen does not draw them again.
+  static std::size_t budgetForScreen(int w, int h);
+
+  // Rasters asked for from now on belong to a new frame.
+  void beginFrame() { ++frame_; }
+  // The picture at scale (sx, sy), rasterised now when not held; null when it cannot be
+  // drawn. The surface stays valid until the next frame begins.
+  cairo_surface_t* raster(SvgAsset& asset, double sx, double sy);
+  bool holds(const SvgAsset& asset, double sx, double sy) const;
+
+  void setBudget(std::size_t bytes);
+  std::size_t budget() const { return budget_; }
+  std::size_t bytes() const { return bytes_; }
+  std::size_t count() const { return entries_.size(); }
+
+ private:
+  using Key = std::tuple<std::string, long, long>;  // path, scale x 1000
+  struct Entry {
+    Key key;
+    cairo_surface_t* surface;
+    std::size_t bytes;
+    std::uint64_t frame;
+  };
+  static Key keyOf(const SvgAsset& asset, double sx, double sy);
+  // Drops least recent rasters of earlier frames until `incoming` more bytes fit.
+  void makeRoom(std::size_t incoming);
+
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
+  std::list<Entry> entries_;  // most recently used first
+  std::map<Key, std::list<Entry>::iterator> index_;
+};
+
+}  // namespace platform
