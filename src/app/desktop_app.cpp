@@ -41,10 +41,15 @@ class Window {
     }
     cairo_t* cr = cairo_create(target);
     rasters_.setBudget(platform::RasterCache::budgetForScreen(surface->w, surface->h));
+    [[maybe_unused]] const std::uint64_t madeBefore = rasters_.made();
     platform::renderTree(cr, root, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight,
                          rasters_);
     cairo_destroy(cr);
     cairo_surface_flush(target);
+#ifdef __GLIBC__
+    // Parsing a picture leaves the heap full of holes: hand them back after a frame that did.
+    if (rasters_.made() != madeBefore) malloc_trim(0);
+#endif
     if (!direct)
       SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(target),
                         cairo_image_surface_get_stride(target), surface->format->format, surface->pixels,
@@ -87,8 +92,10 @@ class Window {
 int runDesktop(const DesktopOptions& options) {
 #ifdef __GLIBC__
   // Rasters come and go with the cache: give their pixels back to the system when freed
-  // rather than letting the heap keep them (a set threshold also stops glibc raising it).
+  // rather than letting the heap keep them (a set threshold also stops glibc raising it),
+  // and keep the few helper threads of the libraries off heaps of their own.
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  mallopt(M_ARENA_MAX, 1);
 #endif
   std::optional<std::vector<std::string>> scriptLines;
   if (!options.script.empty() && !(scriptLines = readScriptLines(options.script))) return 1;

@@ -2,13 +2,14 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
 
-constexpr std::size_t kBudgetScreens = 2;
+constexpr std::size_t kBudgetScreens = 3;
 
 }  // namespace
 
@@ -43,6 +44,7 @@ cairo_surface_t* RasterCache::raster(SvgAsset& asset, double sx, double sy) {
   makeRoom(size);
   cairo_surface_t* surface = asset.rasterise(sx, sy);
   if (!surface) return nullptr;
+  ++made_;
   entries_.push_front(Entry{key, surface, size, frame_});
   index_.emplace(std::move(key), entries_.begin());
   bytes_ += size;

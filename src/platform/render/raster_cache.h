@@ -36,6 +36,7 @@ class RasterCache {
   std::size_t budget() const { return budget_; }
   std::size_t bytes() const { return bytes_; }
   std::size_t count() const { return entries_.size(); }
+  std::uint64_t made() const { return made_; }  // rasters made so far
 
  private:
   using Key = std::tuple<std::string, long, long>;  // path, scale x 1000
@@ -52,6 +53,7 @@ class RasterCache {
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  std::uint64_t made_ = 0;
   std::list<Entry> entries_;  // most recently used first
   std::map<Key, std::list<Entry>::iterator> index_;
 };

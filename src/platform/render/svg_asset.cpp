@@ -5,16 +5,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "platform/core/log.h"
+#include "platform/render/svg_opacity.h"
 
 namespace platform {
 
 namespace {
 
 RsvgHandle* parse(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    logWarning("cannot load picture " + path + ": cannot read the file");
+    return nullptr;
+  }
+  const std::string text = flattenShapeOpacity(std::string(std::istreambuf_iterator<char>(in), {}));
+  GInputStream* stream = g_memory_input_stream_new_from_data(text.data(), static_cast<gssize>(text.size()), nullptr);
+  GFile* base = g_file_new_for_path(path.c_str());  // so references relative to the file still resolve
   GError* error = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+  RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+  g_object_unref(base);
+  g_object_unref(stream);
   if (!handle) {
     logWarning("cannot load picture " + path + ": " + (error ? error->message : "unknown error"));
     if (error) g_error_free(error);
