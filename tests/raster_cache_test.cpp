@@ -26,6 +26,7 @@ class RasterCacheTest : public ::testing::Test {
       std::ofstream(dir / (std::string(name) + ".svg"))
           << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
     std::ofstream(dir / "broken.svg") << "not a picture";
+    std::ofstream(dir / "cut.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect)";
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -90,6 +91,10 @@ TEST_F(RasterCacheTest, APictureThatCannotBeReadGivesNoRasterAndTakesNoRoom) {
   cache.beginFrame();
   EXPECT_EQ(cache.raster(asset("broken"), 1, 1), nullptr);
   EXPECT_EQ(cache.raster(asset("missing"), 1, 1), nullptr);
+  // Its declared size comes cheap; the fault shows when it is drawn, and it then has no size.
+  EXPECT_EQ(asset("cut").width(), 10);
+  EXPECT_EQ(cache.raster(asset("cut"), 1, 1), nullptr);
+  EXPECT_EQ(asset("cut").width(), 0);
   EXPECT_EQ(cache.count(), 0u);
 }
 

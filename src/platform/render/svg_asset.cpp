@@ -7,22 +7,28 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <tuple>
 
 #include "platform/core/log.h"
-#include "platform/render/svg_opacity.h"
+#include "platform/render/svg_text.h"
 
 namespace platform {
 
 namespace {
 
-RsvgHandle* parse(const std::string& path) {
+std::optional<std::string> readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     logWarning("cannot load picture " + path + ": cannot read the file");
-    return nullptr;
+    return std::nullopt;
   }
-  const std::string text = flattenShapeOpacity(std::string(std::istreambuf_iterator<char>(in), {}));
-  GInputStream* stream = g_memory_input_stream_new_from_data(text.data(), static_cast<gssize>(text.size()), nullptr);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+RsvgHandle* parse(const std::string& text, const std::string& path) {
+  const std::string flat = flattenShapeOpacity(text);
+  GInputStream* stream = g_memory_input_stream_new_from_data(flat.data(), static_cast<gssize>(flat.size()), nullptr);
   GFile* base = g_file_new_for_path(path.c_str());  // so references relative to the file still resolve
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
@@ -35,12 +41,25 @@ RsvgHandle* parse(const std::string& path) {
   return handle;
 }
 
+RsvgHandle* parseFile(const std::string& path) {
+  const auto text = readText(path);
+  return text ? parse(*text, path) : nullptr;
+}
+
 }  // namespace
 
 bool SvgAsset::load() {
   if (tried_) return loaded_;
   tried_ = true;
-  RsvgHandle* handle = parse(path_);
+  const auto text = readText(path_);
+  if (!text) return false;
+  // Layout and taps need only the size: the declared one spares a parse.
+  if (const auto size = declaredSize(*text)) {
+    std::tie(width_, height_) = *size;
+    loaded_ = true;
+    return true;
+  }
+  RsvgHandle* handle = parse(*text, path_);
   if (!handle) return false;
   gdouble w = 0, h = 0;
   if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
@@ -58,6 +77,22 @@ bool SvgAsset::load() {
   return true;
 }
 
+bool SvgAsset::check() {
+  if (!load()) return false;
+  RsvgHandle* handle = parseFile(path_);
+  if (!handle) {
+    markBroken();
+    return false;
+  }
+  g_object_unref(handle);
+  return true;
+}
+
+void SvgAsset::markBroken() {
+  loaded_ = false;
+  width_ = height_ = 0;
+}
+
 double SvgAsset::width() { return load() ? width_ : 0; }
 double SvgAsset::height() { return load() ? height_ : 0; }
 
@@ -69,8 +104,11 @@ std::pair<int, int> SvgAsset::rasterSize(double sx, double sy) {
 cairo_surface_t* SvgAsset::rasterise(double sx, double sy) {
   const auto [pw, ph] = rasterSize(sx, sy);
   if (pw <= 0) return nullptr;
-  RsvgHandle* handle = parse(path_);
-  if (!handle) return nullptr;  // changed or removed since its size was read
+  RsvgHandle* handle = parseFile(path_);
+  if (!handle) {
+    markBroken();  // reported once; it is not tried again
+    return nullptr;
+  }
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, sx, sy);

@@ -8,9 +8,11 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace platform {
 
-// One SVG picture. Its size is read the first time it is needed; the parsed document is
-// not kept (it can outweigh the picture's pixels), so each rasterisation parses the file
-// again. Keeping rasters is the raster cache's business.
+// One SVG picture. Its size is read the first time it is needed, from the root element's
+// declaration when it has a plain one. The parsed document is not kept (it can outweigh
+// the picture's pixels), so each rasterisation parses the file again. Keeping rasters is
+// the raster cache's business. A picture that fails to parse is reported once and then
+// has no size and no raster.
 class SvgAsset {
  public:
   explicit SvgAsset(std::string path) : path_(std::move(path)) {}
@@ -18,7 +20,8 @@ class SvgAsset {
   SvgAsset& operator=(const SvgAsset&) = delete;
 
   const std::string& path() const { return path_; }
-  bool load();  // false (and a logged reason, once) when the file is missing or not an SVG
+  bool load();   // its size: false (and a logged reason, once) when the file is unreadable or not an SVG
+  bool check();  // parses it all: false (and a logged reason) when it cannot be drawn
   double width();
   double height();
   // The pixel size of its raster at scale (sx, sy); 0 x 0 when it cannot be drawn.
@@ -31,6 +34,7 @@ class SvgAsset {
   std::string path_;
   bool tried_ = false, loaded_ = false;
   double width_ = 0, height_ = 0;
+  void markBroken();
 };
 
 class SvgLibrary {

@@ -3,17 +3,19 @@
 #include <librsvg/rsvg.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
-#include "platform/render/svg_opacity.h"
+#include "platform/render/svg_text.h"
 
 namespace {
 
+using platform::declaredSize;
 using platform::flattenShapeOpacity;
 
 const std::string kHead = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)svg";
 
-TEST(SvgOpacityTest, SingleShapesTakeTheirOpacityAsFillAndStrokeOpacity) {
+TEST(SvgTextTest, SingleShapesTakeTheirOpacityAsFillAndStrokeOpacity) {
   struct Case {
     const char* shape;
     const char* expected;
@@ -31,7 +33,7 @@ TEST(SvgOpacityTest, SingleShapesTakeTheirOpacityAsFillAndStrokeOpacity) {
     EXPECT_EQ(flattenShapeOpacity(kHead + c.shape + "</svg>"), kHead + c.expected + "</svg>") << c.shape;
 }
 
-TEST(SvgOpacityTest, LeavesAloneWhatTheRewriteWouldChange) {
+TEST(SvgTextTest, LeavesAloneWhatTheRewriteWouldChange) {
   const char* unchanged[] = {
       // fill and stroke both painted: the fill would show through the stroke
       R"svg(<rect width="9" height="9" fill="#123" stroke="#456" opacity="0.5"/>)svg",
@@ -54,6 +56,21 @@ TEST(SvgOpacityTest, LeavesAloneWhatTheRewriteWouldChange) {
   }
 }
 
+TEST(SvgTextTest, TheDeclaredSizeIsReadOnlyWhenItIsInPixels) {
+  using Size = std::optional<std::pair<double, double>>;
+  const std::pair<const char*, Size> cases[] = {
+      {R"svg(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="480" height="690.5">)svg",
+       std::pair{480.0, 690.5}},
+      {R"svg(<svg stroke-width="3" height='20px' width='10px'>)svg", std::pair{10.0, 20.0}},
+      {R"svg(<svg width="100%" height="50">)svg", std::nullopt},
+      {R"svg(<svg width="4cm" height="3cm">)svg", std::nullopt},
+      {R"svg(<svg viewBox="0 0 10 10">)svg", std::nullopt},
+      {R"svg(<svg width="0" height="10">)svg", std::nullopt},
+      {"not a picture", std::nullopt},
+  };
+  for (const auto& [svg, expected] : cases) EXPECT_EQ(declaredSize(svg), expected) << svg;
+}
+
 cairo_surface_t* render(const std::string& svg) {
   RsvgHandle* handle =
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr);
@@ -69,7 +86,7 @@ cairo_surface_t* render(const std::string& svg) {
   return surface;
 }
 
-TEST(SvgOpacityTest, TheRewrittenPictureDrawsTheSamePixels) {
+TEST(SvgTextTest, TheRewrittenPictureDrawsTheSamePixels) {
   const std::string svg = kHead +
                           R"svg(<defs><linearGradient id="g"><stop offset="0" stop-color="#f00"/>)svg"
                           R"svg(<stop offset="1" stop-color="#00f" stop-opacity="0.5"/></linearGradient></defs>)svg"
