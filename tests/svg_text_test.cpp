@@ -44,6 +44,8 @@ TEST(SvgTextTest, LeavesAloneWhatTheRewriteWouldChange) {
       R"svg(<rect width="9" height="9" style="fill:#123" opacity="0.5"/>)svg",
       // drawn where it is used, with paint from there
       R"svg(<defs><rect id="r" width="9" height="9" fill="#123" opacity="0.5"/></defs>)svg",
+      // drawn again by <use> with the paint of that place
+      R"svg(<rect id="r" width="9" height="9" fill="#123" opacity="0.5"/><use href="#r" stroke="#456"/>)svg",
       // a style sheet may paint anything
       R"svg(<style>rect { stroke: red }</style><rect width="9" height="9" fill="#123" opacity="0.5"/>)svg",
       // not markup, and not the shape's own opacity

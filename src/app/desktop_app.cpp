@@ -26,9 +26,10 @@ class Window {
  public:
   explicit Window(SDL_Window* window) : window_(window) {}
 
-  void draw(platform::DisplayObject& root) {
+  // Draws and presents a frame; true when it had to rasterise pictures for it.
+  bool draw(platform::DisplayObject& root) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return;
+    if (!surface) return false;
     const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00ff0000 &&
                         surface->format->Gmask == 0x0000ff00 && surface->format->Bmask == 0x000000ff;
     SDL_LockSurface(surface);
@@ -41,15 +42,11 @@ class Window {
     }
     cairo_t* cr = cairo_create(target);
     rasters_.setBudget(platform::RasterCache::budgetForScreen(surface->w, surface->h));
-    [[maybe_unused]] const std::uint64_t madeBefore = rasters_.made();
+    const std::uint64_t madeBefore = rasters_.made();
     platform::renderTree(cr, root, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight,
                          rasters_);
     cairo_destroy(cr);
     cairo_surface_flush(target);
-#ifdef __GLIBC__
-    // Parsing a picture leaves the heap full of holes: hand them back after a frame that did.
-    if (rasters_.made() != madeBefore) malloc_trim(0);
-#endif
     if (!direct)
       SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(target),
                         cairo_image_surface_get_stride(target), surface->format->format, surface->pixels,
@@ -57,6 +54,7 @@ class Window {
     cairo_surface_destroy(target);
     SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurface(window_);
+    return rasters_.made() != madeBefore;
   }
 
   platform::Point toStage(int x, int y) const {
@@ -86,6 +84,13 @@ class Window {
   SDL_Window* window_;
   platform::RasterCache rasters_{0};
 };
+
+// Parsing pictures leaves the heap full of holes: hand them back to the system.
+void trimHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -137,8 +142,9 @@ int runDesktop(const DesktopOptions& options) {
     while (!session.lifecycle.closeRequested()) {
       runtime.advanceTo(now());
       if (runtime.workDone() != drawnAt) {
-        window.draw(runtime.stage().root());
+        const bool rasterised = window.draw(runtime.stage().root());
         latency.presented();
+        if (rasterised) trimHeap();  // after the frame is on screen: not on the tap's time
         drawnAt = runtime.workDone();
         if (firstFrame) {
           firstFrame = false;

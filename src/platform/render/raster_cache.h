@@ -21,8 +21,8 @@ class RasterCache {
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
 
-  // Two screens of pixels for a w x h device, so that stepping back to the last places
-  // seen does not draw them again.
+  // Three screens of pixels for a w x h device: a room, a close-up and the bar with room
+  // to spare, so that stepping out of a close-up does not draw the room again.
   static std::size_t budgetForScreen(int w, int h);
 
   // Rasters asked for from now on belong to a new frame.

@@ -51,13 +51,15 @@ struct Scope {
   bool strokes;  // children stroke unless they say otherwise
 };
 
-std::string rewriteShape(const std::string& tag, const Scope& scope) {
+// `reused`: the document has <use> elements, which draw a shape with the paint of their
+// own place.
+std::string rewriteShape(const std::string& tag, const Scope& scope, bool reused) {
   const auto opacity = findAttribute(tag, "opacity");
   if (!opacity || !scope.safe) return tag;
-  if (attribute(tag, "style") || attribute(tag, "fill-opacity") || attribute(tag, "stroke-opacity") ||
-      attribute(tag, "class") || attribute(tag, "marker-start") || attribute(tag, "marker-mid") ||
-      attribute(tag, "marker-end"))
-    return tag;
+  for (const char* other : {"style", "class", "fill-opacity", "stroke-opacity", "filter", "marker-start",
+                            "marker-mid", "marker-end"})
+    if (attribute(tag, other)) return tag;
+  if (reused && attribute(tag, "id")) return tag;
   const std::string name = tag.substr(1, tag.find_first_of(" \t\r\n/>", 1) - 1);
   const auto fill = attribute(tag, "fill");
   const auto stroke = attribute(tag, "stroke");
@@ -93,7 +95,9 @@ std::optional<std::pair<double, double>> declaredSize(const std::string& svg) {
 }
 
 std::string flattenShapeOpacity(const std::string& svg) {
-  if (svg.find("<style") != std::string::npos) return svg;  // style sheet rules could paint any shape
+  // Style sheets may paint any shape, and entities may stand for any markup.
+  if (svg.find("<style") != std::string::npos || svg.find("<!ENTITY") != std::string::npos) return svg;
+  const bool reused = svg.find("<use") != std::string::npos;
   std::string out;
   out.reserve(svg.size());
   std::vector<Scope> open{{true, false}};
@@ -102,14 +106,15 @@ std::string flattenShapeOpacity(const std::string& svg) {
     const size_t lt = svg.find('<', pos);
     if (lt == std::string::npos) break;
     // Comments, CDATA, declarations and processing instructions pass through whole.
-    if (svg.compare(lt, 4, "<!--") == 0 || svg.compare(lt, 9, "<![CDATA[") == 0 || svg.compare(lt, 2, "<!") == 0 ||
-        svg.compare(lt, 2, "<?") == 0) {
-      const char* end = svg.compare(lt, 4, "<!--") == 0 ? "-->" : svg.compare(lt, 9, "<![CDATA[") == 0 ? "]]>" : ">";
-      const size_t stop = svg.find(end, lt);
+    const std::string skipTo = svg.compare(lt, 4, "<!--") == 0        ? "-->"
+                               : svg.compare(lt, 9, "<![CDATA[") == 0 ? "]]>"
+                               : svg.compare(lt, 2, "<!") == 0 || svg.compare(lt, 2, "<?") == 0 ? ">"
+                                                                                                 : "";
+    if (!skipTo.empty()) {
+      const size_t stop = svg.find(skipTo, lt);
       if (stop == std::string::npos) return svg;  // malformed: leave it to the parser to report
-      const size_t next = stop + std::string(end).size();
-      out.append(svg, pos, next - pos);
-      pos = next;
+      out.append(svg, pos, stop + skipTo.size() - pos);
+      pos = stop + skipTo.size();
       continue;
     }
     const size_t gt = svg.find('>', lt);
@@ -124,7 +129,7 @@ std::string flattenShapeOpacity(const std::string& svg) {
       if (open.size() > 1) open.pop_back();
       out += tag;
     } else if (isShape(name) && selfClosing) {
-      out += rewriteShape(tag, open.back());
+      out += rewriteShape(tag, open.back(), reused);
     } else {
       if (!selfClosing) {
         const Scope& parent = open.back();
