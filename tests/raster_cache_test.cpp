@@ -98,6 +98,31 @@ TEST_F(RasterCacheTest, APictureThatCannotBeReadGivesNoRasterAndTakesNoRoom) {
   EXPECT_EQ(cache.count(), 0u);
 }
 
+TEST_F(RasterCacheTest, DrawingAheadTakesOnlyRoomNobodyNeedsAndGivesWayFirst) {
+  frame({"a"});
+  EXPECT_TRUE(cache.prefetch(asset("b"), 1, 1));
+  EXPECT_FALSE(cache.prefetch(asset("b"), 1, 1));  // held already
+  // Full but for the current frame and what this look ahead made: nothing to give.
+  EXPECT_FALSE(cache.prefetch(asset("c"), 1, 1));
+  EXPECT_FALSE(holds("c"));
+  frame({"a", "d"});  // a frame's need comes first: the raster made ahead goes
+  EXPECT_TRUE(holds("a"));
+  EXPECT_TRUE(holds("d"));
+  EXPECT_FALSE(holds("b"));
+}
+
+TEST_F(RasterCacheTest, ANewLookAheadReplacesAnOlderOneAndItsRastersServeLaterFrames) {
+  frame({"a"});
+  ASSERT_TRUE(cache.prefetch(asset("b"), 1, 1));
+  cache.beginLookAhead();
+  EXPECT_TRUE(cache.prefetch(asset("c"), 1, 1));
+  EXPECT_FALSE(holds("b"));
+  EXPECT_TRUE(holds("a"));
+  const auto made = cache.made();
+  frame({"c"});
+  EXPECT_EQ(cache.made(), made);
+}
+
 TEST_F(RasterCacheTest, PicturesOutsideTheDrawnAreaOrTheirMaskAreNotRasterised) {
   platform::DisplayObject root(platform::DisplayObject::Kind::Clip);
   auto place = [&](platform::DisplayObject& parent, const std::string& name, double x) {

@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/renderer.h"
+#include "platform/render/upcoming_pictures.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -54,7 +55,26 @@ class Window {
     cairo_surface_destroy(target);
     SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurface(window_);
+    scale_ = {surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight};
+    drawn_ = &root;
     return rasters_.made() != madeBefore;
+  }
+
+  // Rasterises one picture the next tap may show, if one fits the cache; false when there
+  // is nothing more to do until the screen changes.
+  bool drawAhead() {
+    if (drawn_) {
+      // A clock tick leaves the list as it was: what was drawn ahead is not drawn again.
+      if (auto upcoming = platform::upcomingPictures(*drawn_); upcoming != upcoming_) {
+        upcoming_ = std::move(upcoming);
+        nextUpcoming_ = 0;
+        rasters_.beginLookAhead();
+      }
+      drawn_ = nullptr;
+    }
+    while (nextUpcoming_ < upcoming_.size())
+      if (rasters_.prefetch(*upcoming_[nextUpcoming_++], scale_.x, scale_.y)) return true;
+    return false;
   }
 
   platform::Point toStage(int x, int y) const {
@@ -83,7 +103,15 @@ class Window {
  private:
   SDL_Window* window_;
   platform::RasterCache rasters_{0};
+  platform::Point scale_{1, 1};
+  platform::DisplayObject* drawn_ = nullptr;  // the tree last drawn, until its look ahead is listed
+  std::vector<std::shared_ptr<platform::SvgAsset>> upcoming_;
+  size_t nextUpcoming_ = 0;
 };
+
+// Drawing ahead starts only when the next deadline is at least this far off, so that it
+// never holds up an animation frame.
+constexpr platform::Millis kDrawAheadSlackMs = 30;
 
 // Parsing pictures leaves the heap full of holes: hand them back to the system.
 void trimHeap() {
@@ -170,6 +198,13 @@ int runDesktop(const DesktopOptions& options) {
       std::optional<platform::Millis> deadline = runtime.nextDeadline();
       if (const auto line = script ? script->nextDeadline() : std::nullopt; line && (!deadline || *line < *deadline))
         deadline = line;
+      // With nothing to do for a while, draw ahead what the next tap may show.
+      SDL_PumpEvents();
+      if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && (!deadline || *deadline - now() > kDrawAheadSlackMs) &&
+          window.drawAhead()) {
+        trimHeap();
+        continue;
+      }
       const int timeout =
           deadline ? static_cast<int>(std::clamp<platform::Millis>(*deadline - now(), 0, 1 << 30)) : -1;
       SDL_Event event;

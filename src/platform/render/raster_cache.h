@@ -21,8 +21,8 @@ class RasterCache {
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
 
-  // Three screens of pixels for a w x h device: a room, a close-up and the bar with room
-  // to spare, so that stepping out of a close-up does not draw the room again.
+  // Two and a half screens of pixels for a w x h device: a room, a close-up over it and
+  // the bar, or a room and the next one drawn ahead.
   static std::size_t budgetForScreen(int w, int h);
 
   // Rasters asked for from now on belong to a new frame.
@@ -31,6 +31,13 @@ class RasterCache {
   // drawn. The surface stays valid until the next frame begins.
   cairo_surface_t* raster(SvgAsset& asset, double sx, double sy);
   bool holds(const SvgAsset& asset, double sx, double sy) const;
+  // Rasters made ahead of need from now on belong to a new look ahead; the older ones may
+  // give way to them.
+  void beginLookAhead() { ++lookAhead_; }
+  // Rasterises a picture ahead of need when the budget has room for it, making room from
+  // rasters neither in the current frame nor made ahead in this look ahead. It is then the
+  // first to go when a frame needs room. True when it made one.
+  bool prefetch(SvgAsset& asset, double sx, double sy);
 
   void setBudget(std::size_t bytes);
   std::size_t budget() const { return budget_; }
@@ -44,16 +51,25 @@ class RasterCache {
     Key key;
     cairo_surface_t* surface;
     std::size_t bytes;
-    std::uint64_t frame;
+    std::uint64_t frame;      // the last frame that drew it
+    std::uint64_t lookAhead;  // the look ahead that made it, or 0
   };
   static Key keyOf(const SvgAsset& asset, double sx, double sy);
+  static std::size_t bytesFor(SvgAsset& asset, double sx, double sy);  // 0: it cannot be drawn
+  // Rasterises and keeps a picture: most recent first, or last when only expected.
+  cairo_surface_t* add(Key key, SvgAsset& asset, double sx, double sy, std::size_t bytes, bool expected);
   // Drops least recent rasters of earlier frames until `incoming` more bytes fit.
   void makeRoom(std::size_t incoming);
+  // The same for a raster made ahead, sparing this look ahead's; false (dropping nothing)
+  // when that cannot make enough room.
+  bool makeRoomAhead(std::size_t incoming);
+  void drop(std::list<Entry>::iterator entry);
 
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
+  std::uint64_t lookAhead_ = 1;
   std::list<Entry> entries_;  // most recently used first
   std::map<Key, std::list<Entry>::iterator> index_;
 };
