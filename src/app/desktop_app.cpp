@@ -2,60 +2,37 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <cairo.h>
 #include <poll.h>
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
+#include <memory>
 
+#include "app/game_window.h"
+#include "app/input_latency_log.h"
+#include "app/window_script.h"
 #include "platform/audio/mixer_sound.h"
 #include "platform/core/log.h"
 #include "platform/network/netlink_watch.h"
-#include "platform/render/renderer.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace app {
 
 namespace {
 
-class Window {
- public:
-  explicit Window(SDL_Window* window) : window_(window) {}
+// Drawing ahead starts only when the next deadline is at least this far off, so that it
+// never holds up an animation frame.
+constexpr platform::Millis kDrawAheadSlackMs = 30;
 
-  void draw(const platform::Stage& stage) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return;
-    const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00ff0000 &&
-                        surface->format->Gmask == 0x0000ff00 && surface->format->Bmask == 0x000000ff;
-    SDL_LockSurface(surface);
-    cairo_surface_t* target = nullptr;
-    if (direct) {
-      target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_RGB24,
-                                                   surface->w, surface->h, surface->pitch);
-    } else {
-      target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h);
-    }
-    cairo_t* cr = cairo_create(target);
-    platform::renderStage(cr, stage, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight);
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
-    if (!direct)
-      SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(target),
-                        cairo_image_surface_get_stride(target), surface->format->format, surface->pixels,
-                        surface->pitch);
-    cairo_surface_destroy(target);
-    SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(window_);
-  }
-
-  platform::Point toStage(int x, int y) const {
-    int w = 1, h = 1;
-    SDL_GetWindowSize(window_, &w, &h);
-    return {x * platform::Stage::kWidth / std::max(w, 1), y * platform::Stage::kHeight / std::max(h, 1)};
-  }
-
- private:
-  SDL_Window* window_;
-};
+// Parsing pictures leaves the heap full of holes: hand them back to the system.
+void trimHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 // Waits for window input, a network change or the next deadline. On an X display that is
 // one poll() over the display connection and the network socket; elsewhere SDL waits, and
@@ -94,6 +71,15 @@ class EventWait {
 }  // namespace
 
 int runDesktop(const DesktopOptions& options) {
+#ifdef __GLIBC__
+  // Rasters come and go with the cache: give their pixels back to the system when freed
+  // rather than letting the heap keep them (a set threshold also stops glibc raising it),
+  // and keep the few helper threads of the libraries off heaps of their own.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  mallopt(M_ARENA_MAX, 1);
+#endif
+  std::optional<std::vector<std::string>> scriptLines;
+  if (!options.script.empty() && !(scriptLines = readScriptLines(options.script))) return 1;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // touches arrive as single pointer presses
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -107,19 +93,27 @@ int runDesktop(const DesktopOptions& options) {
     SDL_Quit();
     return 1;
   }
-  Window window(sdlWindow);
+  GameWindow window(sdlWindow);
   platform::MixerSound sound(QB_SOUNDS_DIR);
-  platform::SystemNetworkInfo network;
-  network.refresh();  // what later changes are measured against
+  platform::SystemNetworkInfo systemNetwork;
+  systemNetwork.refresh();  // what later changes are measured against
+  platform::ScriptedNetworkInfo scriptedNetwork;  // a scripted play sets the network itself
   platform::NetlinkWatch netlink;
-  EventWait waiter(sdlWindow, netlink.fd());
+  EventWait waiter(sdlWindow, scriptLines ? -1 : netlink.fd());
+  InputLatencyLog latency(options.latencyLog);
+  bool scriptFailed = false;
   {
     SessionOptions sessionOptions = options.session;
-    sessionOptions.systemBrowser = true;  // pages open in the desktop's browser
-    GameSession session(sessionOptions, sound, network);
+    sessionOptions.systemBrowser = !scriptLines;  // pages open in the desktop's browser
+    GameSession session(sessionOptions, sound,
+                        scriptLines ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : systemNetwork);
     platform::Runtime& runtime = session.runtime;
     const Uint64 origin = SDL_GetTicks64();
     auto now = [origin] { return static_cast<platform::Millis>(SDL_GetTicks64() - origin); };
+    std::unique_ptr<WindowScript> script;
+    if (scriptLines)
+      script = std::make_unique<WindowScript>(session, scriptedNetwork, std::move(*scriptLines),
+                                              [&window](platform::Point p) { window.queueTap(p); });
     bool firstFrame = true;
     std::uint64_t drawnAt = ~0ull;
     SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -129,12 +123,23 @@ int runDesktop(const DesktopOptions& options) {
     while (!session.lifecycle.closeRequested()) {
       runtime.advanceTo(now());
       if (runtime.workDone() != drawnAt) {
-        window.draw(runtime.stage());
+        const bool rasterised = window.draw(runtime.stage());
+        latency.presented();
+        if (rasterised) trimHeap();  // after the frame is on screen: not on the tap's time
         drawnAt = runtime.workDone();
         if (firstFrame) {
           firstFrame = false;
           if (options.exitAfterFirstFrame) break;
           sound.open();  // after the first picture: opening the device can take a while
+        }
+      }
+      if (script) {
+        script->step(runtime.clock().now());  // the time the game has reached, not the wall's
+        if (script->over()) {
+          // The script has played out: close as the window's close button would.
+          scriptFailed = script->failed();
+          if (!session.lifecycle.closeRequested()) runtime.run([&] { session.lifecycle.close(); });
+          break;
         }
       }
       if (keepAwake != session.lifecycle.keepAwake()) {
@@ -143,25 +148,41 @@ int runDesktop(const DesktopOptions& options) {
       }
       SDL_ShowCursor(session.services.systemPointerVisible ? SDL_ENABLE : SDL_DISABLE);
 
-      const std::optional<platform::Millis> deadline = runtime.nextDeadline();
+      std::optional<platform::Millis> deadline = runtime.nextDeadline();
+      if (const auto line = script ? script->nextDeadline() : std::nullopt; line && (!deadline || *line < *deadline))
+        deadline = line;
+      // With nothing to do for a while, draw ahead what the next tap may show.
+      SDL_PumpEvents();
+      if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && (!deadline || *deadline - now() > kDrawAheadSlackMs) &&
+          window.drawAhead()) {
+        trimHeap();
+        continue;
+      }
       const int timeout =
           deadline ? static_cast<int>(std::clamp<platform::Millis>(*deadline - now(), 0, 1 << 30)) : -1;
       SDL_Event event;
       const bool got = waiter.wait(event, timeout == 0 ? 1 : timeout);
-      if (netlink.drain()) {
+      if (!scriptLines && netlink.drain()) {
         runtime.advanceTo(now());
-        runtime.run([&] { network.refresh(); });
+        runtime.run([&] { systemNetwork.refresh(); });
       }
       if (!got) continue;
       do {
         runtime.advanceTo(now());
+        auto arrived = [&](const char* kind) {
+          latency.received(kind, static_cast<double>(SDL_GetTicks() - event.common.timestamp));
+        };
         switch (event.type) {
           case SDL_QUIT: runtime.run([&] { session.lifecycle.close(); }); break;
           case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) runtime.pointerDown(window.toStage(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            arrived("down");
+            runtime.pointerDown(window.toStage(event.button.x, event.button.y));
             break;
           case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) runtime.pointerUp(window.toStage(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            arrived("up");
+            runtime.pointerUp(window.toStage(event.button.x, event.button.y));
             break;
           case SDL_MOUSEMOTION: {
             // Touches arrive here too (SDL_HINT_TOUCH_MOUSE_EVENTS), so one path serves both.
@@ -172,6 +193,7 @@ int runDesktop(const DesktopOptions& options) {
           }
           case SDL_KEYDOWN: {
             if (event.key.repeat) break;
+            arrived("key");
             const SDL_Keycode code = event.key.keysym.sym;
             platform::KeyEvent key{SDL_GetKeyName(code), code == SDLK_ESCAPE || code == SDLK_AC_BACK};
             runtime.run([&] { session.lifecycle.keyDown(key); });
@@ -197,7 +219,7 @@ int runDesktop(const DesktopOptions& options) {
   }
   SDL_DestroyWindow(sdlWindow);
   SDL_Quit();
-  return 0;
+  return scriptFailed ? 1 : 0;
 }
 
 }  // namespace app

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "app/session.h"
 
 namespace app {
@@ -7,10 +9,13 @@ struct DesktopOptions {
   SessionOptions session;
   int width = 432, height = 720;  // the window; the 480 x 800 stage is fitted to it exactly
   bool exitAfterFirstFrame = false;  // for start-up measurements
+  std::string script;                // a driver script to play in the window (network scripted too)
+  std::string latencyLog;            // where to write input-to-present times, if anywhere
 };
 
 // The game in an SDL window: event-driven, drawn with cairo straight into the window
 // surface only when something changed, sleeping until the next input or deadline.
+// The exit status is 1 when the window cannot open or a script fails.
 int runDesktop(const DesktopOptions& options);
 
 }  // namespace app

@@ -10,7 +10,8 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: quillbrook [--data-dir DIR] [--settings FILE] [--window WxH]\n"
+  std::cerr << "usage: quillbrook [--data-dir DIR] [--settings FILE] [--window WxH] [--script FILE]\n"
+               "                  [--latency-log FILE]\n"
                "       quillbrook --headless [--data-dir DIR] [--settings FILE] --script FILE|-\n";
   return 2;
 }
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
       if (!v || std::sscanf(v, "%dx%d", &desktop.width, &desktop.height) != 2 || desktop.width < 48 ||
           desktop.height < 80)
         return usage();
+    } else if (arg == "--latency-log") {
+      const char* v = value();
+      if (!v) return usage();
+      desktop.latencyLog = v;
     } else if (arg == "--exit-after-first-frame") {
       desktop.exitAfterFirstFrame = true;
     } else {
@@ -71,5 +76,6 @@ int main(int argc, char** argv) {
     }
   }
   if (headless) return script.empty() ? usage() : runHeadless(desktop.session, script);
+  desktop.script = script;
   return app::runDesktop(desktop);
 }

@@ -55,8 +55,13 @@ bool ScriptDriver::tapPath(const std::string& path) {
   if (box.empty()) return fail("tap " + path + ": has nothing to tap");
   if (const std::string why = whyNotTappable(*node, box.centre()); !why.empty())
     return fail("tap " + path + ": " + why);
-  session_.tap(box.centre());
+  tap(box.centre());
   return true;
+}
+
+void ScriptDriver::tap(platform::Point stagePoint) {
+  if (host_) host_->tap(stagePoint);
+  else session_.tap(stagePoint);
 }
 
 bool ScriptDriver::expect(const std::string& what, const std::string& value) {
@@ -128,7 +133,8 @@ bool ScriptDriver::runLine(const std::string& raw) {
     if (command == "wait") {
       long long ms = -1;
       if (!(in >> ms) || ms < 0) return fail("wait needs a number of milliseconds");
-      session_.advanceBy(ms);
+      if (host_) host_->wait(ms);
+      else session_.advanceBy(ms);
     } else if (command == "tap") {
       std::string path;
       if (!(in >> path)) return fail("tap needs a path");
@@ -136,7 +142,7 @@ bool ScriptDriver::runLine(const std::string& raw) {
     } else if (command == "tapxy") {
       double x = 0, y = 0;
       if (!(in >> x >> y)) return fail("tapxy needs X Y");
-      session_.tap({x, y});
+      tap({x, y});
     } else if (command == "move") {
       double x = 0, y = 0;
       if (!(in >> x >> y)) return fail("move needs X Y");

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-
 #include "platform/core/log.h"
 
 namespace platform {
@@ -13,6 +12,8 @@ MixerSound::MixerSound(std::string folder) : folder_(std::move(folder)) {}
 MixerSound::~MixerSound() {
   if (!open_) return;
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
   for (auto& [name, c] : chunks_)
     if (c) Mix_FreeChunk(c);
   Mix_CloseAudio();
@@ -38,8 +39,24 @@ Mix_Chunk* MixerSound::chunk(const std::string& name) {
   return c;
 }
 
+void MixerSound::playMusic(const std::string& name, int startMs) {
+  if (name != musicName_) {
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS((folder_ + "/" + name + ".wav").c_str());
+    musicName_ = name;
+    if (!music_) logWarning("no sound named " + name + ": " + Mix_GetError());
+  }
+  if (music_ && Mix_FadeInMusicPos(music_, -1, 0, startMs / 1000.0) != 0)
+    logWarning("cannot play " + name + ": " + Mix_GetError());
+}
+
 void MixerSound::play(const std::string& name, int loops, int startMs) {
   if (!open_) return;
+  if (loops >= kForever) {
+    playMusic(name, startMs);
+    return;
+  }
   Mix_Chunk* c = chunk(name);
   if (!c) return;
   if (startMs > 0) {
@@ -54,15 +71,17 @@ void MixerSound::play(const std::string& name, int loops, int startMs) {
     tail.allocated = 0;
     tail.abuf += offset;
     tail.alen -= offset;
-    Mix_PlayChannel(-1, &tail, loops >= 1000000 ? -1 : loops);
+    Mix_PlayChannel(-1, &tail, loops);
     return;
   }
-  // SDL_mixer counts loops as extra plays; anything huge means for ever.
-  Mix_PlayChannel(-1, c, loops >= 1000000 ? -1 : loops);
+  // SDL_mixer counts loops as extra plays, as we do.
+  Mix_PlayChannel(-1, c, loops);
 }
 
 void MixerSound::stopAll() {
-  if (open_) Mix_HaltChannel(-1);
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
 }
 
 }  // namespace platform

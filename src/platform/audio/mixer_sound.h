@@ -9,6 +9,8 @@
 namespace platform {
 
 // SDL2_mixer backend: WAV files named after the sounds in one folder, loaded on first use.
+// A sound played for ever is the music: it streams from its file rather than sitting
+// decoded in memory, and only one plays at a time.
 class MixerSound : public SoundService {
  public:
   explicit MixerSound(std::string folder);
@@ -21,11 +23,15 @@ class MixerSound : public SoundService {
   void stopAll() override;
 
  private:
+  static constexpr int kForever = 1000000;  // loop counts from here on mean for ever
   Mix_Chunk* chunk(const std::string& name);
+  void playMusic(const std::string& name, int startMs);
   std::string folder_;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::string, Mix_Chunk> tails_;
+  Mix_Music* music_ = nullptr;
+  std::string musicName_;
 };
 
 }  // namespace platform

@@ -165,7 +165,7 @@ std::vector<std::string> ClipLibrary::verify() {
         found.push_back(name + ": child " + l.name + " has unknown class " + l.className);
       if (l.kind == LayerDef::Kind::Picture) {
         auto asset = pictures_.get(l.picture);
-        if (!asset->load() || asset->width() <= 0 || asset->height() <= 0)
+        if (!asset->check() || asset->width() <= 0 || asset->height() <= 0)
           found.push_back(name + ": picture " + l.picture + " does not load");
       }
     }

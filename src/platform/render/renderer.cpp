@@ -8,6 +8,7 @@
 #include "platform/display/picture.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
+#include "platform/render/raster_cache.h"
 
 namespace platform {
 
@@ -15,14 +16,24 @@ namespace {
 
 struct Device {
   double sx, sy;
+  RasterCache& rasters;
 };
 
 void setColour(cairo_t* cr, unsigned rgb, double alpha) {
   cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
 }
 
+// Whether any of the rectangle (in user space) falls inside the area still drawn.
+bool inClip(cairo_t* cr, double w, double h) {
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  return w > 0 && h > 0 && x1 < w && y1 < h && x2 > 0 && y2 > 0;
+}
+
 void drawPicture(cairo_t* cr, Picture& picture, const Device& device, double alpha) {
-  cairo_surface_t* raster = picture.asset().raster(device.sx, device.sy);
+  // Strips scrolled out of their window and the like: drawing nothing, they need no raster.
+  if (!inClip(cr, picture.asset().width(), picture.asset().height())) return;
+  cairo_surface_t* raster = device.rasters.raster(picture.asset(), device.sx, device.sy);
   if (!raster) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
@@ -143,21 +154,22 @@ void drawNode(cairo_t* cr, DisplayObject& node, const Device& device, double inh
 
 }  // namespace
 
-void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy) {
+void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy, RasterCache& rasters) {
+  rasters.beginFrame();
   cairo_save(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
   cairo_scale(cr, sx, sy);
-  drawNode(cr, root, Device{sx, sy}, 1.0);
+  drawNode(cr, root, Device{sx, sy, rasters}, 1.0);
   cairo_restore(cr);
 }
 
-void renderStage(cairo_t* cr, const Stage& stage, double sx, double sy) {
-  renderTree(cr, stage.root(), sx, sy);
+void renderStage(cairo_t* cr, const Stage& stage, double sx, double sy, RasterCache& rasters) {
+  renderTree(cr, stage.root(), sx, sy, rasters);
   if (Clip* overlay = stage.overlay()) {
     cairo_save(cr);
     cairo_scale(cr, sx, sy);
-    drawNode(cr, *overlay, Device{sx, sy}, 1.0);
+    drawNode(cr, *overlay, Device{sx, sy, rasters}, 1.0);
     cairo_restore(cr);
   }
 }

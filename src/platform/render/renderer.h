@@ -5,12 +5,14 @@ typedef struct _cairo cairo_t;
 namespace platform {
 
 class DisplayObject;
+class RasterCache;
 class Stage;
 
-// Draws a display tree with cairo. sx, sy map stage units to device pixels (the exact-fit
-// scale); pictures are drawn from rasters made once for that scale.
-void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy);
-// The game's tree with the stage overlay drawn above it.
-void renderStage(cairo_t* cr, const Stage& stage, double sx, double sy);
+// Draws a display tree with cairo as one frame. sx, sy map stage units to device pixels
+// (the exact-fit scale); pictures are drawn from rasters for that scale, taken from
+// `rasters` or made there. Pictures wholly outside the drawn area are not rasterised.
+void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy, RasterCache& rasters);
+// The game's tree with the stage overlay (advert cards, the rating prompt) drawn above it.
+void renderStage(cairo_t* cr, const Stage& stage, double sx, double sy, RasterCache& rasters);
 
 }  // namespace platform

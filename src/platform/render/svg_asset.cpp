@@ -3,62 +3,124 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <tuple>
 
 #include "platform/core/log.h"
+#include "platform/render/svg_text.h"
 
 namespace platform {
 
-SvgAsset::~SvgAsset() {
-  for (auto& [key, surface] : rasters_) cairo_surface_destroy(surface);
-  if (handle_) g_object_unref(handle_);
+namespace {
+
+std::optional<std::string> readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    logWarning("cannot load picture " + path + ": cannot read the file");
+    return std::nullopt;
+  }
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-bool SvgAsset::load() {
-  if (tried_) return handle_ != nullptr;
-  tried_ = true;
+RsvgHandle* parse(const std::string& text, const std::string& path) {
+  const std::string flat = flattenShapeOpacity(text);
+  GInputStream* stream = g_memory_input_stream_new_from_data(flat.data(), static_cast<gssize>(flat.size()), nullptr);
+  GFile* base = g_file_new_for_path(path.c_str());  // so references relative to the file still resolve
   GError* error = nullptr;
-  handle_ = rsvg_handle_new_from_file(path_.c_str(), &error);
-  if (!handle_) {
-    logWarning("cannot load picture " + path_ + ": " + (error ? error->message : "unknown error"));
+  RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+  g_object_unref(base);
+  g_object_unref(stream);
+  if (!handle) {
+    logWarning("cannot load picture " + path + ": " + (error ? error->message : "unknown error"));
     if (error) g_error_free(error);
-    return false;
   }
+  return handle;
+}
+
+RsvgHandle* parseFile(const std::string& path) {
+  const auto text = readText(path);
+  return text ? parse(*text, path) : nullptr;
+}
+
+}  // namespace
+
+bool SvgAsset::load() {
+  if (tried_) return loaded_;
+  tried_ = true;
+  const auto text = readText(path_);
+  if (!text) return false;
+  // Layout and taps need only the size: the declared one spares a parse.
+  if (const auto size = declaredSize(*text)) {
+    std::tie(width_, height_) = *size;
+    loaded_ = true;
+    return true;
+  }
+  RsvgHandle* handle = parse(*text, path_);
+  if (!handle) return false;
   gdouble w = 0, h = 0;
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle_, &w, &h)) {
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
     RsvgRectangle viewBox{};
     gboolean hasW, hasH, hasViewBox;
     RsvgLength lw, lh;
-    rsvg_handle_get_intrinsic_dimensions(handle_, &hasW, &lw, &hasH, &lh, &hasViewBox, &viewBox);
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasViewBox, &viewBox);
     w = hasViewBox ? viewBox.width : 0;
     h = hasViewBox ? viewBox.height : 0;
   }
+  g_object_unref(handle);
   width_ = w;
   height_ = h;
+  loaded_ = true;
   return true;
+}
+
+bool SvgAsset::check() {
+  if (!load()) return false;
+  RsvgHandle* handle = parseFile(path_);
+  if (!handle) {
+    markBroken();
+    return false;
+  }
+  g_object_unref(handle);
+  return true;
+}
+
+void SvgAsset::markBroken() {
+  loaded_ = false;
+  width_ = height_ = 0;
 }
 
 double SvgAsset::width() { return load() ? width_ : 0; }
 double SvgAsset::height() { return load() ? height_ : 0; }
 
-cairo_surface_t* SvgAsset::raster(double sx, double sy) {
-  if (!load() || width_ <= 0 || height_ <= 0) return nullptr;
-  const std::pair<int, int> key{static_cast<int>(std::lround(sx * 1000)), static_cast<int>(std::lround(sy * 1000))};
-  if (auto it = rasters_.find(key); it != rasters_.end()) return it->second;
-  const int pw = std::max(1, static_cast<int>(std::ceil(width_ * sx)));
-  const int ph = std::max(1, static_cast<int>(std::ceil(height_ * sy)));
+std::pair<int, int> SvgAsset::rasterSize(double sx, double sy) {
+  if (!load() || width_ <= 0 || height_ <= 0) return {0, 0};
+  return {std::max(1, static_cast<int>(std::ceil(width_ * sx))), std::max(1, static_cast<int>(std::ceil(height_ * sy)))};
+}
+
+cairo_surface_t* SvgAsset::rasterise(double sx, double sy) {
+  const auto [pw, ph] = rasterSize(sx, sy);
+  if (pw <= 0) return nullptr;
+  RsvgHandle* handle = parseFile(path_);
+  if (!handle) {
+    markBroken();  // reported once; it is not tried again
+    return nullptr;
+  }
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, sx, sy);
   RsvgRectangle viewport{0, 0, width_, height_};
   GError* error = nullptr;
-  if (!rsvg_handle_render_document(handle_, cr, &viewport, &error)) {
+  if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
     logWarning("cannot draw picture " + path_ + ": " + (error ? error->message : "unknown error"));
     if (error) g_error_free(error);
   }
   cairo_destroy(cr);
+  g_object_unref(handle);
   cairo_surface_flush(surface);
-  rasters_[key] = surface;
   return surface;
 }
 

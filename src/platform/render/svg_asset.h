@@ -5,32 +5,36 @@
 #include <utility>
 
 typedef struct _cairo_surface cairo_surface_t;
-typedef struct _RsvgHandle RsvgHandle;
 
 namespace platform {
 
-// One SVG picture. It is parsed the first time its size or pixels are needed and
-// rasterised once per scale; both are kept for the rest of the run.
+// One SVG picture. Its size is read the first time it is needed, from the root element's
+// declaration when it has a plain one. The parsed document is not kept (it can outweigh
+// the picture's pixels), so each rasterisation parses the file again. Keeping rasters is
+// the raster cache's business. A picture that fails to parse is reported once and then
+// has no size and no raster.
 class SvgAsset {
  public:
   explicit SvgAsset(std::string path) : path_(std::move(path)) {}
-  ~SvgAsset();
   SvgAsset(const SvgAsset&) = delete;
   SvgAsset& operator=(const SvgAsset&) = delete;
 
   const std::string& path() const { return path_; }
-  bool load();  // false (and a logged reason) when the file is missing or not an SVG
+  bool load();   // its size: false (and a logged reason, once) when the file is unreadable or not an SVG
+  bool check();  // parses it all: false (and a logged reason) when it cannot be drawn
   double width();
   double height();
-  // The picture drawn at scale (sx, sy), or null when it cannot be loaded.
-  cairo_surface_t* raster(double sx, double sy);
+  // The pixel size of its raster at scale (sx, sy); 0 x 0 when it cannot be drawn.
+  std::pair<int, int> rasterSize(double sx, double sy);
+  // A new raster of the picture at scale (sx, sy), owned by the caller; null when the
+  // picture cannot be loaded or has no size.
+  cairo_surface_t* rasterise(double sx, double sy);
 
  private:
   std::string path_;
-  RsvgHandle* handle_ = nullptr;
-  bool tried_ = false;
+  bool tried_ = false, loaded_ = false;
   double width_ = 0, height_ = 0;
-  std::map<std::pair<int, int>, cairo_surface_t*> rasters_;  // key: scale x 1000
+  void markBroken();
 };
 
 class SvgLibrary {

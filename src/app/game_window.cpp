@@ -1,0 +1,85 @@
+#include "app/game_window.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/display/stage.h"
+#include "platform/render/renderer.h"
+#include "platform/render/upcoming_pictures.h"
+
+namespace app {
+
+bool GameWindow::draw(const platform::Stage& stage) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return false;
+  const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00ff0000 &&
+                      surface->format->Gmask == 0x0000ff00 && surface->format->Bmask == 0x000000ff;
+  SDL_LockSurface(surface);
+  cairo_surface_t* target = nullptr;
+  if (direct) {
+    target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_RGB24,
+                                                 surface->w, surface->h, surface->pitch);
+  } else {
+    target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h);
+  }
+  cairo_t* cr = cairo_create(target);
+  rasters_.setBudget(platform::RasterCache::budgetForScreen(surface->w, surface->h));
+  const std::uint64_t madeBefore = rasters_.made();
+  platform::renderStage(cr, stage, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight,
+                        rasters_);
+  cairo_destroy(cr);
+  cairo_surface_flush(target);
+  if (!direct)
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(target),
+                      cairo_image_surface_get_stride(target), surface->format->format, surface->pixels,
+                      surface->pitch);
+  cairo_surface_destroy(target);
+  SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_);
+  scale_ = {surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight};
+  drawn_ = &stage.root();
+  return rasters_.made() != madeBefore;
+}
+
+bool GameWindow::drawAhead() {
+  if (drawn_) {
+    // A clock tick leaves the list as it was: what was drawn ahead is not drawn again.
+    if (auto upcoming = platform::upcomingPictures(*drawn_); upcoming != upcoming_) {
+      upcoming_ = std::move(upcoming);
+      nextUpcoming_ = 0;
+      rasters_.beginLookAhead();
+    }
+    drawn_ = nullptr;
+  }
+  while (nextUpcoming_ < upcoming_.size())
+    if (rasters_.prefetch(*upcoming_[nextUpcoming_++], scale_.x, scale_.y)) return true;
+  return false;
+}
+
+platform::Point GameWindow::toStage(int x, int y) const {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {x * platform::Stage::kWidth / std::max(w, 1), y * platform::Stage::kHeight / std::max(h, 1)};
+}
+
+void GameWindow::queueTap(platform::Point stagePoint) const {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_Event event{};
+  event.button.windowID = SDL_GetWindowID(window_);
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.clicks = 1;
+  event.button.x = static_cast<int>(std::lround(stagePoint.x * w / platform::Stage::kWidth));
+  event.button.y = static_cast<int>(std::lround(stagePoint.y * h / platform::Stage::kHeight));
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    event.type = type;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    if (SDL_PushEvent(&event) < 0) platform::logWarning(std::string("cannot queue a tap: ") + SDL_GetError());
+  }
+}
+
+}  // namespace app

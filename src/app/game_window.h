@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display/display_object.h"
+#include "platform/render/raster_cache.h"
+
+struct SDL_Window;
+
+namespace platform {
+class Stage;
+}
+
+namespace app {
+
+// The game's window: draws display trees into its surface from a raster cache sized to
+// it, draws ahead what may come next, and maps between window and stage coordinates.
+class GameWindow {
+ public:
+  explicit GameWindow(SDL_Window* window) : window_(window) {}
+
+  // Draws and presents a frame; true when it had to rasterise pictures for it.
+  bool draw(const platform::Stage& stage);
+  // Rasterises one picture the next tap may show, if one fits the cache; false when there
+  // is nothing more to do until the screen changes.
+  bool drawAhead();
+  platform::Point toStage(int x, int y) const;
+  // A press and release at a stage point, queued as if the pointer had made them.
+  void queueTap(platform::Point stagePoint) const;
+
+ private:
+  SDL_Window* window_;
+  platform::RasterCache rasters_{0};
+  platform::Point scale_{1, 1};
+  platform::DisplayObject* drawn_ = nullptr;  // the tree last drawn, until its look ahead is listed
+  std::vector<std::shared_ptr<platform::SvgAsset>> upcoming_;
+  size_t nextUpcoming_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/script_driver.h"
+
+namespace app {
+
+// Plays a driver script in the real window: waits pass in real time and taps go through
+// the window's event queue, so they are handled, drawn and timed like the player's own.
+class WindowScript : public ScriptHost {
+ public:
+  using SendTap = std::function<void(platform::Point stagePoint)>;
+  WindowScript(GameSession& session, platform::ScriptedNetworkInfo& network, std::vector<std::string> lines,
+               SendTap sendTap);
+
+  // Runs the lines due at `now`. It stops after a tap so the tap is handled and drawn
+  // before the next line looks at the result.
+  void step(platform::Millis now);
+  // When the next line is due, or nothing while a tap is on its way or the script is over.
+  std::optional<platform::Millis> nextDeadline() const;
+  bool over() const { return next_ >= lines_.size() || failed_; }
+  bool failed() const { return failed_; }
+  const std::string& error() const { return driver_.error(); }
+
+  void wait(platform::Millis ms) override { resumeAt_ = now_ + ms; }
+  void tap(platform::Point stagePoint) override;
+
+ private:
+  ScriptDriver driver_;
+  std::vector<std::string> lines_;
+  SendTap sendTap_;
+  size_t next_ = 0;
+  platform::Millis now_ = 0, resumeAt_ = 0;
+  bool tapSent_ = false;
+  bool failed_ = false;
+};
+
+// The lines of a script file, or nothing (and a logged reason) when it cannot be read.
+std::optional<std::vector<std::string>> readScriptLines(const std::string& file);
+
+}  // namespace app

@@ -1,0 +1,108 @@
+#include "platform/render/raster_cache.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kBudgetHalfScreens = 5;
+
+}  // namespace
+
+RasterCache::~RasterCache() {
+  for (Entry& e : entries_) cairo_surface_destroy(e.surface);
+}
+
+std::size_t RasterCache::budgetForScreen(int w, int h) {
+  return kBudgetHalfScreens * static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 2;
+}
+
+RasterCache::Key RasterCache::keyOf(const SvgAsset& asset, double sx, double sy) {
+  return {asset.path(), std::lround(sx * 1000), std::lround(sy * 1000)};
+}
+
+bool RasterCache::holds(const SvgAsset& asset, double sx, double sy) const {
+  return index_.count(keyOf(asset, sx, sy)) != 0;
+}
+
+std::size_t RasterCache::bytesFor(SvgAsset& asset, double sx, double sy) {
+  const auto [pw, ph] = asset.rasterSize(sx, sy);
+  if (pw <= 0) return 0;
+  return static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pw)) * static_cast<std::size_t>(ph);
+}
+
+cairo_surface_t* RasterCache::add(Key key, SvgAsset& asset, double sx, double sy, std::size_t bytes, bool expected) {
+  cairo_surface_t* surface = asset.rasterise(sx, sy);
+  if (!surface) return nullptr;
+  ++made_;
+  if (expected) {
+    entries_.push_back(Entry{key, surface, bytes, 0, lookAhead_});
+    index_.emplace(std::move(key), std::prev(entries_.end()));
+  } else {
+    entries_.push_front(Entry{key, surface, bytes, frame_, 0});
+    index_.emplace(std::move(key), entries_.begin());
+  }
+  bytes_ += bytes;
+  return surface;
+}
+
+cairo_surface_t* RasterCache::raster(SvgAsset& asset, double sx, double sy) {
+  Key key = keyOf(asset, sx, sy);
+  if (auto it = index_.find(key); it != index_.end()) {
+    entries_.splice(entries_.begin(), entries_, it->second);
+    it->second->frame = frame_;
+    return it->second->surface;
+  }
+  const std::size_t bytes = bytesFor(asset, sx, sy);
+  if (bytes == 0) return nullptr;
+  makeRoom(bytes);  // first, so the old pixels are gone before the new ones are drawn
+  return add(std::move(key), asset, sx, sy, bytes, false);
+}
+
+bool RasterCache::prefetch(SvgAsset& asset, double sx, double sy) {
+  Key key = keyOf(asset, sx, sy);
+  if (index_.count(key)) return false;
+  const std::size_t bytes = bytesFor(asset, sx, sy);
+  if (bytes == 0 || !makeRoomAhead(bytes)) return false;
+  return add(std::move(key), asset, sx, sy, bytes, true) != nullptr;
+}
+
+void RasterCache::setBudget(std::size_t bytes) {
+  budget_ = bytes;
+  makeRoom(0);
+}
+
+void RasterCache::makeRoom(std::size_t incoming) {
+  while (bytes_ + incoming > budget_ && !entries_.empty() && entries_.back().frame != frame_)
+    drop(std::prev(entries_.end()));
+}
+
+bool RasterCache::makeRoomAhead(std::size_t incoming) {
+  auto spare = [&](const Entry& e) { return e.frame != frame_ && e.lookAhead != lookAhead_; };
+  std::size_t freeable = 0;
+  for (const Entry& e : entries_)
+    if (spare(e)) freeable += e.bytes;
+  if (bytes_ + incoming > budget_ + freeable) return false;
+  for (auto it = std::prev(entries_.end()); bytes_ + incoming > budget_;) {
+    const auto at = it;
+    const bool first = it == entries_.begin();
+    if (!first) --it;
+    if (spare(*at)) drop(at);
+    if (first) break;
+  }
+  return true;
+}
+
+void RasterCache::drop(std::list<Entry>::iterator entry) {
+  cairo_surface_destroy(entry->surface);
+  bytes_ -= entry->bytes;
+  index_.erase(entry->key);
+  entries_.erase(entry);
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/render/upcoming_pictures.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/display/clip.h"
+#include "platform/display/clip_library.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kChildLevels = 2;
+
+struct Candidate {
+  int rank;   // 2d - 1 for the frame d ahead, 2d for the frame d back
+  size_t order;
+  std::shared_ptr<SvgAsset> asset;
+};
+
+class Collector {
+ public:
+  void visit(DisplayObject& node) {
+    if (!node.visible) return;
+    if (Clip* clip = node.asClip()) fromTimeline(*clip);
+    for (const auto& child : node.children()) visit(*child);
+  }
+
+  std::vector<std::shared_ptr<SvgAsset>> result() {
+    std::stable_sort(found_.begin(), found_.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
+    std::vector<std::shared_ptr<SvgAsset>> out;
+    std::set<const SvgAsset*> taken;
+    for (Candidate& c : found_)
+      if (taken.insert(c.asset.get()).second) out.push_back(std::move(c.asset));
+    return out;
+  }
+
+ private:
+  void fromTimeline(Clip& clip) {
+    const ClipClass& cls = clip.clipClass();
+    ClipLibrary& library = clip.factory().library();
+    const int now = clip.currentFrame();
+    for (const LayerDef& layer : cls.layers) {
+      if (!layer.visible || layer.onFrame(now)) continue;
+      // The nearest frame the layer shows on decides how soon it may be needed.
+      const int ahead = layer.from > now ? layer.from - now : 0;
+      const int back = layer.to < now ? now - layer.to : 0;
+      const int rank = ahead ? 2 * ahead - 1 : 2 * back;
+      place(layer, library, rank, kChildLevels);
+    }
+  }
+
+  void place(const LayerDef& layer, ClipLibrary& library, int rank, int levels) {
+    if (layer.kind == LayerDef::Kind::Picture) {
+      found_.push_back({rank, found_.size(), library.pictures().get(layer.picture)});
+    } else if (layer.kind == LayerDef::Kind::Child && levels > 0) {
+      if (const ClipClass* child = library.find(layer.className))
+        for (const LayerDef& inner : child->layers)
+          if (inner.visible && inner.onFrame(1)) place(inner, library, rank, levels - 1);
+    }
+  }
+
+  std::vector<Candidate> found_;
+};
+
+}  // namespace
+
+std::vector<std::shared_ptr<SvgAsset>> upcomingPictures(DisplayObject& root) {
+  Collector collector;
+  collector.visit(root);
+  return collector.result();
+}
+
+}  // namespace platform
