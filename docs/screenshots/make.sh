@@ -75,4 +75,18 @@ wait 2100
 expect nMc.label adv
 shot docs/screenshots/countdown.png
 SCRIPT
+# The letter lock of room f5 set to the patient number from the two films.
+rm -f "$data"/*
+cat > "$data/Quillbrook.json" <<'RECORD'
+{"lastFrame": 9, "downPressed": true, "TopCount": 31, "cframe": 9, "XrayClue1": true, "XrayClue2": true}
+RECORD
+{
+  printf 'wait 10100\nadvert close\ntap loadbtn\nwait 900\ntap Clip6.mv31.content.door1\n'
+  dial=1
+  for target in 11 13 4 5 7 8; do
+    for ((f = 1; f < target; ++f)); do printf 'tap Clip6.mv31.content.d%d\n' "$dial"; done
+    dial=$((dial + 1))
+  done
+  printf 'shot docs/screenshots/xray_lock.png\n'
+} | build/quillbrook --headless --data-dir "$data" --script -
 rm -rf "$data"

@@ -8,6 +8,7 @@ void registerRoomClasses(platform::ClipFactory& factory) {
   registerF2Room(factory);
   registerF3Room(factory);
   registerF4Room(factory);
+  registerF5Room(factory);
 }
 
 }  // namespace game

@@ -10,5 +10,6 @@ void registerF1Room(platform::ClipFactory& factory);
 void registerF2Room(platform::ClipFactory& factory);
 void registerF3Room(platform::ClipFactory& factory);
 void registerF4Room(platform::ClipFactory& factory);
+void registerF5Room(platform::ClipFactory& factory);
 
 }  // namespace game

@@ -1,0 +1,42 @@
+// Room "f5": the radiology room, the last one off the corridor.
+#include "game/rooms/f5/f5_room.h"
+
+#include "game/rooms/patterns/content_clip.h"
+#include "game/rooms/room_classes.h"
+#include "game/shell/ads.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kCap = 2, kStand = 3, kSteel = 4, kCutter = 5, kGlucoseBottle = 15;
+
+// The room container: five things lie loose about the X-ray table.
+class F5Room : public ContentClip {
+ public:
+  F5Room(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
+    rest(1, [this] {
+      armPickup("cap1", {kCap, [this] { return my().cap1Num == 1; }, [this] { my().cap1Num = 1; }});
+      armPickup("stand1", {kStand, [this] { return my().stand1Num == 1; }, [this] { my().stand1Num = 1; }});
+      armPickup("steel1", {kSteel, [this] { return my().steel1Num == 1; }, [this] { my().steel1Num = 1; }});
+      armPickup("cutter1", {kCutter, [this] { return my().CutterTakeArr.isTrue(1); },
+                            [this] { my().CutterTakeArr.set(1, true); }});
+      armPickup("gulcosebottle1", {kGlucoseBottle, [this] { return my().GulcosebottleTakeArr.isTrue(1); },
+                                   [this] { my().GulcosebottleTakeArr.set(1, true); }});
+    });
+  }
+};
+
+}  // namespace
+
+void registerF5Room(platform::ClipFactory& factory) {
+  factory.registerType<F5Room>("Symbol54_450");
+  f5::registerTapedNote(factory);
+  f5::registerXrayLock(factory);
+  f5::registerTallCabinet(factory);
+  f5::registerTrolley(factory);
+  f5::registerBottleWarmer(factory);
+  f5::registerCupboard(factory);
+}
+
+}  // namespace game

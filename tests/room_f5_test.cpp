@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game_fixture.h"
+
+// Room "f5": its loose objects, the taped note, the letter lock, the three tools handed back,
+// the bottle warmer's three steps and the two close-ups with two pickups each.
+class RoomF5 : public GameFixture {
+ protected:
+  void enterF5() {
+    newGame();
+    run("tap Right_btn\ntap Right_btn\ntap Right_btn\ntap Right_btn\nexpect frame f5\n");
+  }
+  // Leaving and coming back builds the room afresh from the flags.
+  void reenter() { run("wait 1000\ntap Left_btn\nexpect frame f3\ntap Right_btn\nexpect frame f5\n"); }
+  void carry(std::initializer_list<int> items) {
+    for (int item : items) {
+      session->runtime.run([&] { ads().bar.subtakeInv(item); });
+      run("wait 900\n");
+    }
+  }
+  // Selects item N in the bar and taps `target` with it.
+  void use(int item, const std::string& target) {
+    run("tap pannals.content.md" + std::to_string(item) + "\ntap " + target + "\n");
+  }
+  int carried(int item) { return static_cast<int>(std::count(ads().f.array.begin(), ads().f.array.end(), item)); }
+  game::MyVar& my() { return ads().my; }
+  // Taps dial k of the letter lock until it stands on `frame` (dials start on 1).
+  void setDial(int k, int frame) {
+    for (int f = 1; f < frame; ++f) run("tap Clip6.mv31.content.d" + std::to_string(k) + "\n");
+  }
+};
+
+// Every close-up and the room itself show, when built, the stage their flags call for.
+TEST_F(RoomF5, EachCloseUpOpensOnTheStageItsFlagsCallFor) {
+  struct Row {
+    const char* what;
+    std::function<void(game::MyVar&)> flags;
+    const char* open;     // hotspot opened after the room look has been checked, or ""
+    const char* expects;  // driver lines; <open> marks where the hotspot is opened
+  };
+  const Row rows[] = {
+      {"nothing done yet", [](game::MyVar&) {}, "Clip6.mv34",
+       "expect Clip6.cap1.visible true\nexpect Clip6.mv31.box.frame 1\nexpect Clip6.mv32.wheel1.visible false\n"
+       "expect Clip6.mv34.box.frame 1\nexpect Clip6.mv35.box.frame 1\n"
+       "<open>expect Clip6.mv34.content.frame 1\nexpect Clip6.mv34.content.box1.visible true\n"},
+      {"all five loose objects taken",
+       [](game::MyVar& m) {
+         m.cap1Num = m.stand1Num = m.steel1Num = 1;
+         m.CutterTakeArr.set(1, true);
+         m.GulcosebottleTakeArr.set(1, true);
+       },
+       "",
+       "expect Clip6.cap1.visible false\nexpect Clip6.stand1.visible false\nexpect Clip6.steel1.visible false\n"
+       "expect Clip6.cutter1.visible false\nexpect Clip6.gulcosebottle1.visible false\n"},
+      {"note taped", [](game::MyVar& m) { m.tape1_hitted = true; }, "Clip6.mv30",
+       "<open>expect Clip6.mv30.content.label a2\nexpect MyVar.NameClue2 true\n"},
+      {"letter lock open, lighter still inside", [](game::MyVar& m) { m.XrayDone = true; }, "Clip6.mv31",
+       "expect Clip6.mv31.box.frame 2\nexpect Clip6.mv31.box.lighter1.visible true\n"
+       "<open>expect Clip6.mv31.content.label a4\nexpect Clip6.mv31.content.lighter1.visible true\n"},
+      {"stand used, wheel on the floor",
+       [](game::MyVar& m) {
+         m.StandHitArr.set(1, true);
+         m.stand1_hitted = true;
+       },
+       "Clip6.mv32",
+       "expect Clip6.mv32.wheel1.visible true\n<open>expect Clip6.mv32.content.label a3\n"
+       "expect Clip6.mv32.content.wheel1.visible true\n"},
+      {"denture taken", [](game::MyVar& m) { m.TeethTakeArr.set(2, true); }, "Clip6.mv33",
+       "expect Clip6.mv33.teeth2.visible false\nexpect Clip6.mv33.injection2.visible true\n"
+       "<open>expect Clip6.mv33.content.teeth2.visible false\nexpect Clip6.mv33.content.injection2.visible true\n"},
+      {"wrap cut",
+       [](game::MyVar& m) {
+         m.KnifeHitArr.set(2, true);
+         m.knife2_hitted = true;
+       },
+       "Clip6.mv34",
+       "expect Clip6.mv34.box.frame 2\n<open>expect Clip6.mv34.content.label a3\n"
+       "expect Clip6.mv34.content.box2.visible true\n"},
+      {"bottle in the cradle",
+       [](game::MyVar& m) {
+         m.KnifeHitArr.set(2, true);
+         m.knife2_hitted = true;
+         m.GreenbottleHitArr.set(1, true);
+       },
+       "Clip6.mv34",
+       "expect Clip6.mv34.box.frame 3\n<open>expect Clip6.mv34.content.label a4\n"
+       "expect Clip6.mv34.content.box3.visible true\n"},
+      {"warmer powered",
+       [](game::MyVar& m) {
+         m.KnifeHitArr.set(2, true);
+         m.knife2_hitted = true;
+         m.GreenbottleHitArr.set(1, true);
+         m.wire1_hitted = true;
+       },
+       "Clip6.mv34",
+       "expect Clip6.mv34.box.frame 4\nexpect Clip6.mv34.box.greenbottle2.visible true\n"
+       "<open>expect Clip6.mv34.content.label a6\nexpect Clip6.mv34.content.greenbottle2.visible true\n"
+       "expect Clip6.mv34.content.gb2.visible true\n"},
+      {"warm bottle taken",
+       [](game::MyVar& m) {
+         m.KnifeHitArr.set(2, true);
+         m.knife2_hitted = true;
+         m.GreenbottleHitArr.set(1, true);
+         m.wire1_hitted = true;
+         m.GreenbottleTakeArr.set(2, true);
+       },
+       "",
+       "expect Clip6.mv34.box.frame 4\nexpect Clip6.mv34.box.greenbottle2.visible false\nexpect "
+       "Clip6.mv34.box.gb1.visible false\n"},
+      {"boards smashed, card taken",
+       [](game::MyVar& m) {
+         m.HammerHitArr.set(2, true);
+         m.hammer2_hitted = true;
+         m.card1Num = 1;
+       },
+       "Clip6.mv35",
+       "expect Clip6.mv35.box.frame 2\nexpect Clip6.mv35.box.card1.visible false\nexpect "
+       "Clip6.mv35.box.bpmachine.visible true\n"
+       "<open>expect Clip6.mv35.content.label a3\nexpect Clip6.mv35.content.card1.visible false\n"
+       "expect Clip6.mv35.content.bpmachine.visible true\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    start();
+    enterF5();
+    row.flags(my());
+    my().NameClue2 = false;
+    reenter();
+    std::string lines = row.expects;
+    const auto at = lines.find("<open>");
+    if (at != std::string::npos) lines.replace(at, 6, std::string("tap ") + row.open + "\n");
+    run(lines);
+    EXPECT_TRUE(ads().inputEnabled());
+  }
+}
+
+// One slot per item use: a wrong item or none changes nothing and keeps the selection; the
+// right one records the use, takes the item from the bar and moves the stage on.
+TEST_F(RoomF5, ItemSlotsTakeOnlyTheirItem) {
+  struct Row {
+    const char* what;
+    std::function<void(game::MyVar&)> flags;
+    const char* open;
+    const char* slot;
+    int right, wrong;
+    std::function<bool(const game::MyVar&)> used;
+    const char* after;  // expected once the reaction has run
+  };
+  const auto wrapCut = [](game::MyVar& m) {
+    m.KnifeHitArr.set(2, true);
+    m.knife2_hitted = true;
+  };
+  const Row rows[] = {
+      {"tape on the torn note", [](game::MyVar&) {}, "Clip6.mv30", "Clip6.mv30.content.box1", 14, 3,
+       [](const game::MyVar& m) { return m.tape1_hitted && m.NameClue2; }, "expect Clip6.mv30.content.label a2\n"},
+      {"stand up to the cabinet top", [](game::MyVar&) {}, "Clip6.mv32", "Clip6.mv32.content.box1", 3, 21,
+       [](const game::MyVar& m) { return m.StandHitArr.isTrue(1); }, "expect Clip6.mv32.content.label a3\n"},
+      {"knife through the wrap", [](game::MyVar&) {}, "Clip6.mv34", "Clip6.mv34.content.box1", 21, 57,
+       [](const game::MyVar& m) { return m.KnifeHitArr.isTrue(2); }, "expect Clip6.mv34.content.label a3\n"},
+      {"green bottle 1 in the cradle", wrapCut, "Clip6.mv34", "Clip6.mv34.content.box2", 57, 29,
+       [](const game::MyVar& m) { return m.GreenbottleHitArr.isTrue(1); }, "expect Clip6.mv34.content.label a4\n"},
+      {"wire into the port",
+       [&](game::MyVar& m) {
+         wrapCut(m);
+         m.GreenbottleHitArr.set(1, true);
+       },
+       "Clip6.mv34", "Clip6.mv34.content.box3", 29, 57, [](const game::MyVar& m) { return m.wire1_hitted; },
+       "expect Clip6.mv34.content.label a6\nexpect Clip6.mv34.content.greenbottle2.visible true\n"},
+      {"hammer on the boards", [](game::MyVar&) {}, "Clip6.mv35", "Clip6.mv35.content.box1", 18, 21,
+       [](const game::MyVar& m) { return m.HammerHitArr.isTrue(2); }, "expect Clip6.mv35.content.label a3\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    start();
+    enterF5();
+    row.flags(my());
+    carry({row.right, row.wrong});
+    reenter();
+    run(std::string("tap ") + row.open + "\n");
+    const std::string wrong = "pannals.content.md" + std::to_string(row.wrong);
+    run("tap " + std::string(row.slot) + "\n");  // nothing selected
+    use(row.wrong, row.slot);
+    run("expect " + wrong + ".frame 2\n");
+    EXPECT_FALSE(row.used(my()));
+    EXPECT_EQ(carried(row.right), 1);
+    use(row.right, row.slot);
+    EXPECT_EQ(carried(row.right), 0);
+    EXPECT_EQ(carried(row.wrong), 1);
+    run("wait 2000\n" + std::string(row.after));
+    EXPECT_TRUE(row.used(my()));
+    EXPECT_TRUE(ads().inputEnabled());
+  }
+}
+
+// The stand, the knife and the hammer come back into the bar after their use here while they
+// have uses left elsewhere, and are gone after their last; input is free again either way.
+// A game cut off in the middle of the animation gives the tool back on the next opening,
+// exactly once.
+TEST_F(RoomF5, ToolsComeBackOnceUnlessThisWasTheirLastUse) {
+  struct Tool {
+    const char* what;
+    int item;
+    const char* open;
+    const char* slot;
+    game::FlagArray game::MyVar::*uses;
+    int use, count;
+    bool game::MyVar::*handled;
+  };
+  const Tool tools[] = {
+      {"stand", 3, "Clip6.mv32", "Clip6.mv32.content.box1", &game::MyVar::StandHitArr, 1, 3,
+       &game::MyVar::stand1_hitted},
+      {"knife", 21, "Clip6.mv34", "Clip6.mv34.content.box1", &game::MyVar::KnifeHitArr, 2, 2,
+       &game::MyVar::knife2_hitted},
+      {"hammer", 18, "Clip6.mv35", "Clip6.mv35.content.box1", &game::MyVar::HammerHitArr, 2, 3,
+       &game::MyVar::hammer2_hitted},
+  };
+  for (const Tool& t : tools) {
+    for (bool lastUse : {false, true}) {
+      SCOPED_TRACE(std::string(t.what) + (lastUse ? ", last use" : ", uses left"));
+      start();
+      enterF5();
+      if (lastUse)
+        for (int k = 1; k <= t.count; ++k)
+          if (k != t.use) (my().*t.uses).set(k, true);
+      carry({t.item});
+      reenter();
+      run(std::string("tap ") + t.open + "\n");
+      use(t.item, t.slot);
+      run("wait 2500\n");
+      EXPECT_TRUE(my().*t.handled);
+      EXPECT_EQ(carried(t.item), lastUse ? 0 : 1);
+      EXPECT_TRUE(ads().inputEnabled());
+      run("tap Down_btn\ntap " + std::string(t.open) + "\nwait 1000\n");
+      EXPECT_EQ(carried(t.item), lastUse ? 0 : 1) << "handed back a second time";
+    }
+    SCOPED_TRACE(std::string(t.what) + ", cut off mid-animation");
+    start();
+    enterF5();
+    (my().*t.uses).set(t.use, true);  // used and consumed, the hand-back not yet run
+    reenter();
+    EXPECT_EQ(carried(t.item), 0);
+    run(std::string("tap ") + t.open + "\nwait 1000\n");
+    EXPECT_TRUE(my().*t.handled);
+    EXPECT_EQ(carried(t.item), 1);
+    EXPECT_TRUE(ads().inputEnabled());
+    run("tap Down_btn\ntap " + std::string(t.open) + "\nwait 1000\n");
+    EXPECT_EQ(carried(t.item), 1);
+  }
+}
+
+// A save taken while the stand's animation plays, continued: the close-up comes back open,
+// goes straight to its after-stage and hands the stand back then.
+TEST_F(RoomF5, StandUseCutOffBySavingIsHandedBackOnContinue) {
+  enterF5();
+  carry({3});
+  reenter();
+  run("tap Clip6.mv32\n");
+  use(3, "Clip6.mv32.content.box1");
+  run("wait 100\nbackground\nwait 100\n");
+  ASSERT_FALSE(ads().inputEnabled());
+  start();
+  toMenu();
+  run("tap loadbtn\nwait 100\nexpect frame f5\nexpect MyVar.TopCount 32\nexpect Clip6.mv32.content.label a3\nwait "
+      "1000\n");
+  EXPECT_TRUE(my().stand1_hitted);
+  EXPECT_EQ(carried(3), 1);
+  EXPECT_TRUE(ads().inputEnabled());
+}
+
+// A reaction whose stage skips further ahead, because a later flag is already set, still ends
+// with input free: the warmer powered before its bottle, a tool whose return is already done.
+TEST_F(RoomF5, ReactionsThatSkipAheadReleaseInput) {
+  struct Row {
+    const char* what;
+    std::function<void(game::MyVar&)> flags;
+    int item;
+    const char* open;
+    const char* slot;
+    const char* after;
+  };
+  const Row rows[] = {
+      {"bottle placed with the wire already in",
+       [](game::MyVar& m) {
+         m.KnifeHitArr.set(2, true);
+         m.knife2_hitted = true;
+         m.wire1_hitted = true;
+       },
+       57, "Clip6.mv34", "Clip6.mv34.content.box2", "expect Clip6.mv34.content.label a6\n"},
+      {"wrap cut with the bottle already placed",
+       [](game::MyVar& m) {
+         m.GreenbottleHitArr.set(1, true);
+         m.wire1_hitted = true;
+       },
+       21, "Clip6.mv34", "Clip6.mv34.content.box1", "expect Clip6.mv34.content.label a6\n"},
+      {"knife whose return here is already done", [](game::MyVar& m) { m.knife2_hitted = true; }, 21, "Clip6.mv34",
+       "Clip6.mv34.content.box1", "expect Clip6.mv34.content.label a3\n"},
+      {"stand whose return here is already done", [](game::MyVar& m) { m.stand1_hitted = true; }, 3, "Clip6.mv32",
+       "Clip6.mv32.content.box1", "expect Clip6.mv32.content.label a3\n"},
+      {"hammer whose return here is already done", [](game::MyVar& m) { m.hammer2_hitted = true; }, 18, "Clip6.mv35",
+       "Clip6.mv35.content.box1", "expect Clip6.mv35.content.label a3\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    start();
+    enterF5();
+    row.flags(my());
+    carry({row.item});
+    reenter();
+    run(std::string("tap ") + row.open + "\n");
+    use(row.item, row.slot);
+    run("wait 2500\n" + std::string(row.after));
+    EXPECT_TRUE(ads().inputEnabled());
+  }
+}
+
+// The letter lock opens only with every dial on its letter and both halves of the number
+// seen; opening finishes the two close-ups that showed them and takes the zoom lens back.
+TEST_F(RoomF5, LetterLockOpensOnThePatientNumberWithBothHalvesSeen) {
+  const int targets[] = {11, 13, 4, 5, 7, 8};
+  const char* letters[] = {"K", "M", "D", "E", "G", "H"};
+  enterF5();
+  carry({58});
+  my().XrayClue1 = true;  // the second half, read through the lens, not yet
+  reenter();
+  run("tap Clip6.mv31\ntap Clip6.mv31.content.door1\nexpect Clip6.mv31.content.label a2\n");
+  for (int k = 1; k <= 6; ++k) {
+    setDial(k, targets[k - 1]);
+    const std::string dial = "Clip6.mv31.content.d" + std::to_string(k);
+    run("expect " + dial + ".frame " + std::to_string(targets[k - 1]) + "\nexpect " + dial + ".letter" +
+        std::to_string(targets[k - 1]) + ".text " + letters[k - 1] + "\n");
+  }
+  run("wait 1000\nexpect Clip6.mv31.content.label a2\n");
+  EXPECT_FALSE(my().XrayDone);
+  EXPECT_EQ(carried(58), 1);
+
+  // Reopening turns every dial back; with both halves seen the tap that completes the number
+  // opens the lock, whichever dial it moves.
+  my().XrayClue2 = true;
+  run("tap Down_btn\ntap Clip6.mv31\nexpect Clip6.mv31.content.frame 1\ntap Clip6.mv31.content.door1\n"
+      "expect Clip6.mv31.content.d1.frame 1\n");
+  for (int k : {6, 5, 4, 3, 2}) setDial(k, targets[k - 1]);
+  EXPECT_FALSE(my().XrayDone);
+  setDial(1, targets[0]);
+  EXPECT_TRUE(my().XrayDone);
+  EXPECT_FALSE(ads().inputEnabled());
+  EXPECT_TRUE(my().FrmArr.isTrue(2));
+  EXPECT_TRUE(my().FrmArr.isTrue(12));
+  EXPECT_EQ(carried(58), 0);
+  run("wait 1200\nexpect Clip6.mv31.content.label a4\n");
+  EXPECT_TRUE(ads().inputEnabled());
+  run("tap Clip6.mv31.content.lighter1\nwait 900\ntap Down_btn\nexpect Clip6.mv31.box.lighter1.visible false\n");
+  EXPECT_EQ(carried(60), 1);
+  EXPECT_TRUE(my().FrmArr.isTrue(31));
+  run("tap Clip6.mv31\nexpect MyVar.TopCount 0\n");
+  // The film of "f2" and the lens spot of "main" no longer open.
+  run("tap Left_btn\ntap Left_btn\nexpect frame f2\ntap Clip3.mv12\nexpect MyVar.TopCount 0\n"
+      "tap Left_btn\ntap Left_btn\nexpect frame main\ntap Clip1.mv2\nexpect MyVar.TopCount 0\n");
+}
+
+// A dial stops on its last letter; it never wraps round to A.
+TEST_F(RoomF5, LetterDialsStopOnTheirLastLetter) {
+  enterF5();
+  run("tap Clip6.mv31\ntap Clip6.mv31.content.door1\n");
+  setDial(2, 16);
+  run("expect Clip6.mv31.content.d2.letter16.text P\ntap Clip6.mv31.content.d2\nexpect Clip6.mv31.content.d2.frame "
+      "16\n");
+}
+
+// Close-ups with two pickups stay open until both are taken, in either order; the room's own
+// loose objects give their items and stay gone.
+TEST_F(RoomF5, PickupsGiveTheirItemsAndFinishTheirCloseUpsOnlyWhenEmpty) {
+  enterF5();
+  my().HammerHitArr.set(2, true);
+  my().hammer2_hitted = true;
+  reenter();
+  for (const char* loose : {"stand1", "cutter1", "cap1", "gulcosebottle1", "steel1"})
+    run(std::string("tap Clip6.") + loose + "\nwait 900\n");
+  for (int item : {2, 3, 4, 5, 15}) EXPECT_EQ(carried(item), 1) << item;
+  struct Pair {
+    const char* open;
+    const char* first;
+    const char* second;
+    int closeUp;
+  };
+  for (const Pair& p : {Pair{"Clip6.mv33", "injection2", "teeth2", 33}, Pair{"Clip6.mv35", "card1", "bpmachine", 35}}) {
+    SCOPED_TRACE(p.open);
+    const std::string content = std::string(p.open) + ".content.";
+    run(std::string("tap ") + p.open + "\ntap " + content + p.first + "\nwait 900\ntap Down_btn\n");
+    EXPECT_TRUE(my().FrmArr.isFalse(p.closeUp));
+    run(std::string("tap ") + p.open + "\nexpect " + content + p.first + ".visible false\ntap " + content + p.second +
+        "\nwait 900\ntap Down_btn\n");
+    EXPECT_TRUE(my().FrmArr.isTrue(p.closeUp));
+    run(std::string("tap ") + p.open + "\nexpect MyVar.TopCount 0\n");
+  }
+  for (int item : {31, 32, 25, 26}) EXPECT_EQ(carried(item), 1) << item;
+  reenter();
+  run("expect Clip6.stand1.visible false\nexpect Clip6.cap1.visible false\nexpect Clip6.mv33.teeth2.visible false\n"
+      "expect Clip6.mv35.box.bpmachine.visible false\nexpect Right_btn.visible false\nexpect Left_btn.visible true\n");
+}
