@@ -43,6 +43,37 @@ wait 900
 expect Clip2.mv7.boxes.label a4
 shot docs/screenshots/clue.png
 SCRIPT
+# An examination page: the BP machine opened, its note telling the acid order.
+cat > "$data/Quillbrook.json" <<'RECORD'
+{"lastFrame": 4, "array": [26, 21], "KnifeHitArr": ["", "true", "false"], "knife1_hitted": true, "timeCnt": 480}
+RECORD
+build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+adverts unsupported
+wait 10100
+tap loadbtn
+wait 900
+tap pannals.content.md26
+tap panel.page.open5door
+expect MyVar.AcidClue true
+shot docs/screenshots/page.png
+SCRIPT
+# The locker's dial lock, two dials turned.
+cat > "$data/Quillbrook.json" <<'RECORD'
+{"lastFrame": 4, "downPressed": true, "TopCount": 5, "cframe": 4, "timeCnt": 480}
+RECORD
+build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+adverts unsupported
+wait 10100
+tap loadbtn
+wait 900
+tap Clip1.mv5.content.door1
+tap Clip1.mv5.content.d1
+tap Clip1.mv5.content.d1
+tap Clip1.mv5.content.d1
+tap Clip1.mv5.content.d2
+expect Clip1.mv5.content.d1.frame 4
+shot docs/screenshots/dial-lock.png
+SCRIPT
 # The house adverts and the walkthrough offer.
 rm -f "$data"/*.json
 build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
@@ -87,6 +118,6 @@ RECORD
     for ((f = 1; f < target; ++f)); do printf 'tap Clip6.mv31.content.d%d\n' "$dial"; done
     dial=$((dial + 1))
   done
-  printf 'shot docs/screenshots/xray_lock.png\n'
+  printf 'shot docs/screenshots/xray-lock.png\n'
 } | build/quillbrook --headless --data-dir "$data" --script -
 rm -rf "$data"
