@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -133,16 +134,17 @@ const std::vector<ItemLife> kItems = {
 // The counted items: pieces taken, pieces placed, and the count the bar shows.
 struct CountedLife {
   int item;
-  std::string takenArray;  // pieces taken, one element each
+  std::string takenArray;  // elements 1..pieces: piece k taken
+  int pieces;
   std::string placed, carried;
 };
 
 const std::vector<CountedLife> kCounted = {
-    {10, "TubeTakeArr", "TubeHitCount", "TubeCount"},
-    {34, "SlidepieceTakeArr", "SlidepieceHitCount", "SlidepieceCount"},
-    {53, "LensTakeArr", "LensHitCount", "LensCount"},
+    {10, "TubeTakeArr", 3, "TubeHitCount", "TubeCount"},
+    // Elements 4 to 6 of this array are the prepared slides, items of their own.
+    {34, "SlidepieceTakeArr", 3, "SlidepieceHitCount", "SlidepieceCount"},
+    {53, "LensTakeArr", 2, "LensHitCount", "LensCount"},
 };
-constexpr int kSlidePieces = 3;  // SlidepieceTakeArr[4..6] are the prepared slides, not pieces
 
 class WholeGame : public GameFixture {
  protected:
@@ -162,9 +164,7 @@ class WholeGame : public GameFixture {
     }
     for (const CountedLife& c : kCounted) {
       int taken = 0;
-      const auto& pieces = my.at(c.takenArray);
-      const int last = c.item == 34 ? kSlidePieces : static_cast<int>(pieces.size()) - 1;
-      for (int k = 1; k <= last; ++k) taken += pieces.at(k) == "true";
+      for (int k = 1; k <= c.pieces; ++k) taken += my.at(c.takenArray).at(k) == "true";
       const int left = taken - my.at(c.placed).get<int>();
       EXPECT_EQ(my.at(c.carried).get<int>(), left) << "item " << c.item;
       EXPECT_EQ(carried(c.item), left > 0 ? 1 : 0) << "item " << c.item;
@@ -175,7 +175,7 @@ class WholeGame : public GameFixture {
   void expectEverythingTaken() {
     const nlohmann::json my = app::stateDump(ads())["MyVar"];
     for (const ItemLife& life : kItems) EXPECT_TRUE(allHold(my, life.taken)) << "item " << life.item;
-    for (const CountedLife& c : kCounted) EXPECT_EQ(my.at(c.placed).get<int>(), c.item == 53 ? 2 : 3) << c.item;
+    for (const CountedLife& c : kCounted) EXPECT_EQ(my.at(c.placed).get<int>(), c.pieces) << "item " << c.item;
     EXPECT_TRUE(ads().f.array.empty());
   }
 
