@@ -62,10 +62,11 @@ bool allHold(const nlohmann::json& my, const std::vector<std::string>& terms) {
 }
 
 // Every single item: what says it has been taken, and what says it has served its last use
-// (consumed for good or withdrawn once its purpose is met).
+// (consumed for good or withdrawn once its purpose is met); the zoom lens is also away from
+// the bar, lent, while it lies in the film viewer.
 struct ItemLife {
   int item;
-  std::vector<std::string> taken, finished;
+  std::vector<std::string> taken, finished, lent = {};
 };
 
 const std::vector<ItemLife> kItems = {
@@ -123,7 +124,7 @@ const std::vector<ItemLife> kItems = {
     {55, {"PumpTakeArr[1]"}, {"PumpTakeArr[2]"}},
     {56, {"PumpTakeArr[2]"}, {"pump1_hitted"}},
     {57, {"GreenbottleTakeArr[1]"}, {"GreenbottleHitArr[1]"}},
-    {58, {"zoomlensNum"}, {"XrayDone"}},
+    {58, {"zoomlensNum"}, {"XrayDone"}, {"zoomlens_hitted"}},
     {59, {"GreenbottleTakeArr[2]"}, {"GreenbottleTakeArr[3]"}},
     {60, {"LighterTakeArr[1]"}, {"LighterTakeArr[2]"}},
     {61, {"LighterTakeArr[2]"}, {"LighterHitArr[1]"}},
@@ -159,7 +160,8 @@ class WholeGame : public GameFixture {
     SCOPED_TRACE(where);
     const nlohmann::json my = app::stateDump(ads())["MyVar"];
     for (const ItemLife& life : kItems) {
-      const bool needed = allHold(my, life.taken) && !allHold(my, life.finished);
+      const bool lent = !life.lent.empty() && allHold(my, life.lent);
+      const bool needed = allHold(my, life.taken) && !allHold(my, life.finished) && !lent;
       EXPECT_EQ(carried(life.item), needed ? 1 : 0) << "item " << life.item;
     }
     for (const CountedLife& c : kCounted) {
@@ -227,9 +229,9 @@ TEST_F(WholeGame, SavedAndContinuedAfterEveryStepItStillFinishes) {
   expectEverythingTaken();
 }
 
-// Random taps on whatever is visible and takes taps, from a few points of the game: nothing
-// crashes or hangs, and after each burst and a few quiet seconds input is free again and the
-// bar's strip rests on one of its stops.
+// Random taps on whatever is visible and takes taps, from a few points of the game, with the
+// odd save and continue between them: nothing crashes or hangs, and after each burst and a few quiet seconds input is free again, the
+// bar's strip rests on one of its stops and no item has been lost.
 class RandomPlay : public WholeGame {
  protected:
   void tappable(platform::DisplayObject& o, std::vector<platform::DisplayObject*>& out) {
@@ -253,6 +255,14 @@ class RandomPlay : public WholeGame {
       std::uniform_real_distribution<double> fy(std::max(r.y, 0.0), std::min(r.y + r.h, stage.h));
       session->tap({fx(rng), fy(rng)});
       session->advanceBy(static_cast<platform::Millis>(rng() % 700));
+      // Now and then the phone sends the game away mid-animation and it is continued.
+      if (rng() % 200 == 0 && ads().currentFrame() >= 4 && ads().currentFrame() <= 9) {
+        run("background\n");
+        start();
+        toMenu();
+        run("tap loadbtn\n");
+        if (HasFatalFailure()) return;
+      }
     }
   }
   void expectAtRest(const std::string& where) {
@@ -277,7 +287,9 @@ TEST_F(RandomPlay, RandomTapsNeitherCrashNorLockTheGame) {
     ASSERT_FALSE(HasFatalFailure());
     for (int b = 0; b < 10; ++b) {
       burst(rng, 100);
+      ASSERT_FALSE(HasFatalFailure());
       expectAtRest("burst " + std::to_string(b));
+      expectNothingLost("burst " + std::to_string(b));
     }
   }
 }
