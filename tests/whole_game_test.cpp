@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "platform/display/stage.h"
+
+// The whole game from the menu to the end page, as tests/scripts/whole_game.txt plays it.
+
+namespace {
+
+// One "## " group of the script: a step of the walkthrough, ending at a milestone.
+struct Step {
+  std::string title;
+  std::string lines;
+};
+
+std::vector<Step> loadSteps() {
+  std::ifstream in(std::string(QB_TEST_SCRIPTS) + "/whole_game.txt");
+  std::vector<Step> steps(1, Step{"(before the first step)", ""});
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("## ", 0) == 0)
+      steps.push_back({line.substr(3), ""});
+    else
+      steps.back().lines += line + "\n";
+  }
+  return steps;
+}
+
+// A term of the item table: a MyVar field, "Name" or "Name[k]", true when it holds true,
+// "true" or a number above zero; "Name=N" asks for the number N.
+bool holds(const nlohmann::json& my, const std::string& term) {
+  std::string name = term;
+  std::optional<long> equals;
+  if (const auto eq = name.find('='); eq != std::string::npos) {
+    equals = std::stol(name.substr(eq + 1));
+    name.resize(eq);
+  }
+  const nlohmann::json* value = nullptr;
+  if (const auto open = name.find('['); open != std::string::npos) {
+    const auto index = std::stoul(name.substr(open + 1));
+    const auto& array = my.at(name.substr(0, open));
+    value = &array.at(index);
+  } else {
+    value = &my.at(name);
+  }
+  if (equals) return value->is_number() && value->get<long>() == *equals;
+  if (value->is_boolean()) return value->get<bool>();
+  if (value->is_string()) return value->get<std::string>() == "true";
+  if (value->is_number()) return value->get<double>() > 0;
+  return false;
+}
+
+bool allHold(const nlohmann::json& my, const std::vector<std::string>& terms) {
+  return std::all_of(terms.begin(), terms.end(), [&](const std::string& t) { return holds(my, t); });
+}
+
+// Every single item: what says it has been taken, and what says it has served its last use
+// (consumed for good or withdrawn once its purpose is met); the zoom lens is also away from
+// the bar, lent, while it lies in the film viewer.
+struct ItemLife {
+  int item;
+  std::vector<std::string> taken, finished, lent = {};
+};
+
+const std::vector<ItemLife> kItems = {
+    {1, {"spoon1Num"}, {"spoon1_hitted"}},
+    {2, {"cap1Num"}, {"TubeTakeArr[2]"}},
+    {3, {"stand1Num"}, {"StandHitArr[1]", "StandHitArr[2]", "StandHitArr[3]"}},
+    {4, {"steel1Num"}, {"steel1_hitted"}},
+    {5, {"CutterTakeArr[1]"}, {"CutterHitArr[1]"}},
+    {6, {"TeethTakeArr[1]"}, {"ToothHitArr[3]"}},
+    {7, {"tinctureNum"}, {"tincture_hitted"}},
+    {8, {"wheel1Num"}, {"wheel1_hitted"}},
+    {9, {"InjectionTakeArr[1]"}, {"InjectionHitArr[1]"}},
+    {11, {"KeyTakeArr[1]"}, {"KeyHitArr[1]"}},
+    {12, {"book1Num"}, {"NameDone"}},
+    {13, {"wheeler1Num"}, {"wheeler1_hitted"}},
+    {14, {"tape1Num"}, {"tape1_hitted"}},
+    {15, {"GulcosebottleTakeArr[1]"}, {"GulcosebottleTakeArr[2]"}},
+    {16, {"keyrodNum"}, {"KeyTakeArr[2]"}},
+    {17, {"KeyTakeArr[2]"}, {"KeyHitArr[2]"}},
+    {18, {"hammerNum"}, {"HammerHitArr[1]", "HammerHitArr[2]", "HammerHitArr[3]"}},
+    {19, {"HookpieceTakeArr[1]"}, {"HookpieceHitTakeArr[1]"}},
+    {20, {"FlaskTakeArr[2]"}, {"FlaskHitArr[2]"}},
+    {21, {"knifeNum"}, {"KnifeHitArr[1]", "KnifeHitArr[2]"}},
+    {22, {"FlaskTakeArr[1]"}, {"FlaskHitArr[1]"}},
+    {23, {"HookpieceTakeArr[2]"}, {"hookstickNum"}},
+    {24, {"hookstickNum"}, {"hookstick_hitted"}},
+    {25, {"card1Num"}, {"xray1Num"}},
+    {26, {"bpmachineNum"}, {"OpenArr[10]"}},
+    {27, {"xray1Num"}, {"xray1_hitted"}},
+    {28, {"weight1Num"}, {"weight1_hitted"}},
+    {29, {"wire1Num"}, {"wire1_hitted"}},
+    {30, {"cloth1Num"}, {"cloth1_hitted"}},
+    {31, {"TeethTakeArr[2]"}, {"ToothHitArr[2]"}},
+    {32, {"InjectionTakeArr[2]"}, {"InjectionHitArr[2]"}},
+    {33, {"GulcosebottleTakeArr[2]"}, {"GulcosebottleHitArr[1]"}},
+    {35, {"slidesNum"}, {"SlidepieceTakeArr[4]", "SlidepieceTakeArr[5]", "SlidepieceTakeArr[6]"}},
+    {36, {"SlidepieceTakeArr[4]"}, {"SlideDone"}},
+    {37, {"SlidepieceTakeArr[5]"}, {"SlideDone"}},
+    {38, {"SlidepieceTakeArr[6]"}, {"SlideDone"}},
+    {39, {"TabletTakeArr[1]"}, {"TabletHitArr[1]"}},
+    {40, {"TabletTakeArr[2]"}, {"TabletHitArr[2]"}},
+    {41, {"TabletTakeArr[3]"}, {"TabletHitArr[3]"}},
+    {42, {"stethoscopeNum"}, {"steelrodNum"}},
+    {43, {"steelrodNum"}, {"steelrod_hitted"}},
+    {44, {"batteryNum"}, {"battery_hitted"}},
+    {45, {"AcidTakeArr[1]"}, {"AcidHitArr[2]"}},
+    {46, {"AcidTakeArr[2]"}, {"AcidHitArr[1]"}},
+    {47, {"AcidTakeArr[3]"}, {"AcidHitArr[3]"}},
+    {48, {"flask2_hitted"}, {"FlaskTakeArr[3]"}},
+    {49, {"FlaskTakeArr[3]"}, {"FlaskHitArr[3]"}},
+    {50, {"CutterTakeArr[2]"}, {"CutterHitArr[2]"}},
+    {51, {"brush1Num"}, {"brush1_hitted"}},
+    {52, {"lensboxNum"}, {"LensTakeCount=2"}},
+    {54, {"plaster1Num"}, {"plaster1_hitted"}},
+    {55, {"PumpTakeArr[1]"}, {"PumpTakeArr[2]"}},
+    {56, {"PumpTakeArr[2]"}, {"pump1_hitted"}},
+    {57, {"GreenbottleTakeArr[1]"}, {"GreenbottleHitArr[1]"}},
+    {58, {"zoomlensNum"}, {"XrayDone"}, {"zoomlens_hitted"}},
+    {59, {"GreenbottleTakeArr[2]"}, {"GreenbottleTakeArr[3]"}},
+    {60, {"LighterTakeArr[1]"}, {"LighterTakeArr[2]"}},
+    {61, {"LighterTakeArr[2]"}, {"LighterHitArr[1]"}},
+    {62, {"GreenbottleTakeArr[3]"}, {"GreenbottleHitArr[2]"}},
+    {63, {"gasfillerNum"}, {"gasfiller_hitted"}},
+};
+
+// The counted items: pieces taken, pieces placed, and the count the bar shows.
+struct CountedLife {
+  int item;
+  std::string takenArray;  // elements 1..pieces: piece k taken
+  int pieces;
+  std::string placed, carried;
+};
+
+const std::vector<CountedLife> kCounted = {
+    {10, "TubeTakeArr", 3, "TubeHitCount", "TubeCount"},
+    // Elements 4 to 6 of this array are the prepared slides, items of their own.
+    {34, "SlidepieceTakeArr", 3, "SlidepieceHitCount", "SlidepieceCount"},
+    {53, "LensTakeArr", 2, "LensHitCount", "LensCount"},
+};
+
+class WholeGame : public GameFixture {
+ protected:
+  WholeGame() : steps(loadSteps()) {}
+
+  int carried(int item) { return static_cast<int>(std::count(ads().f.array.begin(), ads().f.array.end(), item)); }
+
+  // Nothing the route still needs is lost: an item taken and not yet finished with is in the
+  // bar exactly once, one finished with is not, and a counted item carries what was taken
+  // and not yet placed.
+  void expectNothingLost(const std::string& where) {
+    SCOPED_TRACE(where);
+    const nlohmann::json my = app::stateDump(ads())["MyVar"];
+    for (const ItemLife& life : kItems) {
+      const bool lent = !life.lent.empty() && allHold(my, life.lent);
+      const bool needed = allHold(my, life.taken) && !allHold(my, life.finished) && !lent;
+      EXPECT_EQ(carried(life.item), needed ? 1 : 0) << "item " << life.item;
+    }
+    for (const CountedLife& c : kCounted) {
+      int taken = 0;
+      for (int k = 1; k <= c.pieces; ++k) taken += my.at(c.takenArray).at(k) == "true";
+      const int left = taken - my.at(c.placed).get<int>();
+      EXPECT_EQ(my.at(c.carried).get<int>(), left) << "item " << c.item;
+      EXPECT_EQ(carried(c.item), left > 0 ? 1 : 0) << "item " << c.item;
+    }
+  }
+
+  // Every item of the game has been picked up: nothing was left behind in a room.
+  void expectEverythingTaken() {
+    const nlohmann::json my = app::stateDump(ads())["MyVar"];
+    for (const ItemLife& life : kItems) EXPECT_TRUE(allHold(my, life.taken)) << "item " << life.item;
+    for (const CountedLife& c : kCounted) EXPECT_EQ(my.at(c.placed).get<int>(), c.pieces) << "item " << c.item;
+    EXPECT_TRUE(ads().f.array.empty());
+  }
+
+  // Saves as the phone does when the game goes to the background, relaunches on the same
+  // data folder and continues.
+  void saveAndContinue() {
+    const std::string label = ads().currentLabel();
+    run("background\n");
+    start();
+    toMenu();
+    run("tap loadbtn\nexpect frame " + label + "\n");
+  }
+
+  const std::vector<Step> steps;
+};
+
+TEST_F(WholeGame, ScriptPlaysToTheEndPageLosingNothingOnTheWay) {
+  ASSERT_GT(steps.size(), 10u);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.title);
+    run(step.lines);
+    ASSERT_FALSE(HasFatalFailure());
+    expectNothingLost(step.title);
+    EXPECT_TRUE(ads().inputEnabled());
+  }
+  run("expect frame finalpages\n");
+  expectEverythingTaken();
+}
+
+// Saved and continued after every step, the same taps still lead to the end page, and the
+// end page itself comes back on continuing with the score it showed.
+TEST_F(WholeGame, SavedAndContinuedAfterEveryStepItStillFinishes) {
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].title);
+    // The score counts seconds of play; each relaunch's loader adds none, but the seconds
+    // cut short at each save are lost, so the exact figure is checked by the test above.
+    std::istringstream in(steps[i].lines);
+    std::string lines;
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("expect Ads.score", 0) != 0 && line.rfind("expect total_txt", 0) != 0) lines += line + "\n";
+    run(lines);
+    ASSERT_FALSE(HasFatalFailure());
+    if (ads().currentFrame() >= 4) saveAndContinue();
+    ASSERT_FALSE(HasFatalFailure());
+    expectNothingLost(steps[i].title);
+  }
+  run("expect frame finalpages\nexpect total_txt.text " + std::to_string(ads().f.score) + "\n");
+  EXPECT_GT(ads().f.score, 0);
+  expectEverythingTaken();
+}
+
+// Random taps on whatever is visible and takes taps, from a few points of the game, with the
+// odd save and continue between them: nothing crashes or hangs, and after each burst and a few quiet seconds input is free again, the
+// bar's strip rests on one of its stops and no item has been lost.
+class RandomPlay : public WholeGame {
+ protected:
+  void tappable(platform::DisplayObject& o, std::vector<platform::DisplayObject*>& out) {
+    if (!o.visible || !o.mouseChildren) return;
+    if (o.mouseEnabled && o.hasAnyHandler()) out.push_back(&o);
+    for (const auto& child : o.children()) tappable(*child, out);
+  }
+  void burst(std::mt19937& rng, int taps) {
+    for (int t = 0; t < taps; ++t) {
+      std::vector<platform::DisplayObject*> targets;
+      tappable(ads(), targets);
+      const platform::Rect stage{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
+      std::erase_if(targets, [&](platform::DisplayObject* o) { return !o->boundsIn(nullptr).intersects(stage); });
+      if (targets.empty()) {
+        session->advanceBy(500);
+        continue;
+      }
+      platform::DisplayObject* chosen = targets[rng() % targets.size()];
+      const platform::Rect r = chosen->boundsIn(nullptr);
+      std::uniform_real_distribution<double> fx(std::max(r.x, 0.0), std::min(r.x + r.w, stage.w));
+      std::uniform_real_distribution<double> fy(std::max(r.y, 0.0), std::min(r.y + r.h, stage.h));
+      session->tap({fx(rng), fy(rng)});
+      session->advanceBy(static_cast<platform::Millis>(rng() % 700));
+      // Now and then the phone sends the game away mid-animation and it is continued.
+      if (rng() % 200 == 0 && ads().currentFrame() >= 4 && ads().currentFrame() <= 9) {
+        run("background\n");
+        start();
+        toMenu();
+        run("tap loadbtn\n");
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+  void expectAtRest(const std::string& where) {
+    SCOPED_TRACE(where);
+    session->advanceBy(5000);
+    EXPECT_TRUE(ads().inputEnabled());
+    if (platform::Clip* strip = ads().bar.strip()) {
+      const double stops = strip->x / -game::InventoryBar::kScrollStep;
+      EXPECT_TRUE(std::abs(stops - std::round(stops)) < 1e-6 && stops >= 0 && stops <= 7) << "strip at " << strip->x;
+    }
+  }
+};
+
+TEST_F(RandomPlay, RandomTapsNeitherCrashNorLockTheGame) {
+  // A new game, the middle of the route, and just before the exit.
+  const std::size_t points[] = {2, steps.size() / 2, steps.size() - 3};
+  std::mt19937 rng(20261224);
+  for (std::size_t point : points) {
+    SCOPED_TRACE(steps[point].title);
+    start();
+    for (std::size_t i = 0; i < point; ++i) run(steps[i].lines);
+    ASSERT_FALSE(HasFatalFailure());
+    for (int b = 0; b < 10; ++b) {
+      burst(rng, 100);
+      ASSERT_FALSE(HasFatalFailure());
+      expectAtRest("burst " + std::to_string(b));
+      expectNothingLost("burst " + std::to_string(b));
+    }
+  }
+}
+
+}  // namespace
