@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/window_pointer.h"
 #include "platform/audio/mixer_sound.h"
 #include "platform/core/log.h"
 #include "platform/network/netlink_watch.h"
@@ -19,7 +20,7 @@ namespace {
 
 class Window {
  public:
-  explicit Window(SDL_Window* window) : window_(window) {}
+  Window(SDL_Window* window, platform::ScaleMode scale) : window_(window), scale_(scale) {}
 
   void draw(const platform::Stage& stage) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -35,7 +36,15 @@ class Window {
       target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h);
     }
     cairo_t* cr = cairo_create(target);
-    platform::renderStage(cr, stage, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight);
+    const platform::StageFit fit = platform::StageFit::of(scale_, surface->w, surface->h);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    // Whatever lies off the stage stays off the bars.
+    const platform::Rect view = fit.viewport();
+    cairo_rectangle(cr, view.x, view.y, view.w, view.h);
+    cairo_clip(cr);
+    cairo_translate(cr, fit.offsetX, fit.offsetY);
+    platform::renderStage(cr, stage, fit.scaleX, fit.scaleY);
     cairo_destroy(cr);
     cairo_surface_flush(target);
     if (!direct)
@@ -47,14 +56,22 @@ class Window {
     SDL_UpdateWindowSurface(window_);
   }
 
-  platform::Point toStage(int x, int y) const {
+  // The fit in window coordinates, which pointer events arrive in.
+  platform::StageFit fit() const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
-    return {x * platform::Stage::kWidth / std::max(w, 1), y * platform::Stage::kHeight / std::max(h, 1)};
+    return platform::StageFit::of(scale_, w, h);
+  }
+
+  void toggleFullScreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      platform::logWarning(std::string("cannot switch full screen: ") + SDL_GetError());
   }
 
  private:
   SDL_Window* window_;
+  platform::ScaleMode scale_;
 };
 
 // Waits for window input, a network change or the next deadline. On an X display that is
@@ -107,8 +124,7 @@ int runDesktop(const DesktopOptions& options) {
     SDL_Quit();
     return 1;
   }
-  Window window(sdlWindow);
-  platform::MixerSound sound(QB_SOUNDS_DIR);
+  platform::MixerSound sound(options.soundsDir);
   platform::SystemNetworkInfo network;
   network.refresh();  // what later changes are measured against
   platform::NetlinkWatch netlink;
@@ -118,6 +134,8 @@ int runDesktop(const DesktopOptions& options) {
     sessionOptions.systemBrowser = true;  // pages open in the desktop's browser
     GameSession session(sessionOptions, sound, network);
     platform::Runtime& runtime = session.runtime;
+    Window window(sdlWindow, session.services.settings.scale);
+    WindowPointer pointer(runtime);
     const Uint64 origin = SDL_GetTicks64();
     auto now = [origin] { return static_cast<platform::Millis>(SDL_GetTicks64() - origin); };
     bool firstFrame = true;
@@ -158,21 +176,28 @@ int runDesktop(const DesktopOptions& options) {
         switch (event.type) {
           case SDL_QUIT: runtime.run([&] { session.lifecycle.close(); }); break;
           case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) runtime.pointerDown(window.toStage(event.button.x, event.button.y));
+            pointer.setFit(window.fit());
+            if (event.button.button == SDL_BUTTON_LEFT) pointer.down(event.button.x, event.button.y);
             break;
           case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) runtime.pointerUp(window.toStage(event.button.x, event.button.y));
+            pointer.setFit(window.fit());
+            if (event.button.button == SDL_BUTTON_LEFT) pointer.up(event.button.x, event.button.y);
             break;
           case SDL_MOUSEMOTION: {
             // Touches arrive here too (SDL_HINT_TOUCH_MOUSE_EVENTS), so one path serves both.
-            const platform::Point at = window.toStage(event.motion.x, event.motion.y);
-            runtime.pointerMove(at);
-            SDL_SetCursor(runtime.stage().handCursorAt(at) ? hand : arrow);
+            pointer.setFit(window.fit());
+            const std::optional<platform::Point> at = pointer.move(event.motion.x, event.motion.y);
+            SDL_SetCursor(at && runtime.stage().handCursorAt(*at) ? hand : arrow);
             break;
           }
           case SDL_KEYDOWN: {
             if (event.key.repeat) break;
             const SDL_Keycode code = event.key.keysym.sym;
+            // The window's own key, like its title bar: the game never sees it.
+            if (code == SDLK_F11) {
+              window.toggleFullScreen();
+              break;
+            }
             platform::KeyEvent key{SDL_GetKeyName(code), code == SDLK_ESCAPE || code == SDLK_AC_BACK};
             runtime.run([&] { session.lifecycle.keyDown(key); });
             break;
