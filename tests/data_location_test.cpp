@@ -24,6 +24,7 @@ TEST(DataLocation, InstalledPrefixFirstThenBuildTree) {
   const app::GameData installed = app::locateGameData(binary);
   EXPECT_EQ(installed.assetsDir, (data / "assets").string());
   EXPECT_EQ(installed.soundsDir, (data / "sounds").string());
+  EXPECT_EQ(installed.iconFile, (prefix / "share/icons/hicolor/scalable/apps" / QB_APP_ID ".svg").string());
   // The same prefix reached through a relative bin folder of its own.
   EXPECT_EQ(app::locateGameData(prefix / "bin" / ".." / "bin" / "quillbrook").assetsDir, (data / "assets").string());
 

@@ -17,12 +17,13 @@ bool holdsClipLibrary(const std::filesystem::path& assets) {
 
 GameData locateGameData(const std::filesystem::path& executable) {
   if (!executable.empty()) {
-    const std::filesystem::path installed =
-        (executable.parent_path() / ".." / "share" / "quillbrook").lexically_normal();
+    const std::filesystem::path share = (executable.parent_path() / ".." / "share").lexically_normal();
+    const std::filesystem::path installed = share / "quillbrook";
     if (holdsClipLibrary(installed / "assets"))
-      return {(installed / "assets").string(), (installed / "sounds").string()};
+      return {(installed / "assets").string(), (installed / "sounds").string(),
+              (share / "icons" / "hicolor" / "scalable" / "apps" / QB_APP_ID ".svg").string()};
   }
-  const GameData buildTree{QB_ASSETS_DIR, QB_SOUNDS_DIR};
+  const GameData buildTree{QB_ASSETS_DIR, QB_SOUNDS_DIR, QB_ICON_FILE};
   if (!holdsClipLibrary(buildTree.assetsDir))
     platform::logWarning("game data not found beside " + executable.string() + " (../share/quillbrook) nor in " +
                          buildTree.assetsDir);

@@ -5,10 +5,11 @@
 namespace app {
 
 // Where the game's data lies: the clip library with its pictures (which has the shipped
-// pages beside it, see shippedPagesDir) and the sounds.
+// pages beside it, see shippedPagesDir), the sounds and the window's icon.
 struct GameData {
   std::string assetsDir;
   std::string soundsDir;
+  std::string iconFile;
 };
 
 // An installed game keeps its data in ../share/quillbrook beside its bin/ folder, wherever

@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/network/netlink_watch.h"
 #include "platform/render/renderer.h"
+#include "platform/render/svg_asset.h"
 
 namespace app {
 
@@ -74,6 +75,22 @@ class Window {
   platform::ScaleMode scale_;
 };
 
+// The window's own icon, for task bars that show the window's rather than the menu entry's.
+void setWindowIcon(SDL_Window* window, const std::string& iconFile) {
+  constexpr double kSize = 64;
+  platform::SvgAsset icon(iconFile);
+  if (!icon.load() || icon.width() <= 0) return;
+  cairo_surface_t* raster = icon.raster(kSize / icon.width(), kSize / icon.height());
+  if (!raster) return;
+  cairo_surface_flush(raster);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      cairo_image_surface_get_data(raster), cairo_image_surface_get_width(raster),
+      cairo_image_surface_get_height(raster), 32, cairo_image_surface_get_stride(raster), SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);  // copied: the raster may go with the asset
+  SDL_FreeSurface(surface);
+}
+
 // Waits for window input, a network change or the next deadline. On an X display that is
 // one poll() over the display connection and the network socket; elsewhere SDL waits, and
 // waking at least every few seconds lets the socket be read.
@@ -124,6 +141,7 @@ int runDesktop(const DesktopOptions& options) {
     SDL_Quit();
     return 1;
   }
+  setWindowIcon(sdlWindow, options.iconFile);
   platform::MixerSound sound(options.soundsDir);
   platform::SystemNetworkInfo network;
   network.refresh();  // what later changes are measured against

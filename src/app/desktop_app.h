@@ -6,6 +6,7 @@ namespace app {
 struct DesktopOptions {
   SessionOptions session;
   std::string soundsDir = QB_SOUNDS_DIR;
+  std::string iconFile = QB_ICON_FILE;
   int width = 432, height = 720;  // the window; the 480 x 800 stage is fitted to it
   bool exitAfterFirstFrame = false;  // for start-up measurements
 };

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   const app::GameData data = app::locateGameData(app::runningExecutable());
   desktop.session.assetsDir = data.assetsDir;
   desktop.soundsDir = data.soundsDir;
+  desktop.iconFile = data.iconFile;
   bool headless = false;
   std::string script;
   for (int i = 1; i < argc; ++i) {
