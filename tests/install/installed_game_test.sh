@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, moves the prefix elsewhere, and plays the installed
 # binary headless from its menu: its data must come from the moved prefix alone.
+# The menu entry and the metainfo are checked too, with the desktop's validators where present.
 # usage: installed_game_test.sh CMAKE BUILD_DIR SCRIPT
 set -euo pipefail
 cmake_command=$1 build_dir=$2 script=$3
@@ -12,6 +13,19 @@ fail() { echo "installed game: $*" >&2; exit 1; }
   cat "$work/install.log" >&2
   fail "cmake --install failed"
 }
+installed_at=$(realpath "$work/prefix")
+entry="$installed_at/share/applications/org.quillbrook.Ward.desktop"
+grep -qxF "Exec=$installed_at/bin/quillbrook" "$entry" || fail "the menu entry does not start the installed binary"
+# The desktop's own validators, where they are installed.
+if command -v desktop-file-validate > /dev/null; then
+  desktop-file-validate "$entry" || fail "the menu entry is not valid"
+fi
+if command -v appstreamcli > /dev/null; then
+  appstreamcli validate --no-net "$installed_at/share/metainfo/org.quillbrook.Ward.metainfo.xml" > "$work/metainfo.log" || {
+    cat "$work/metainfo.log" >&2
+    fail "the metainfo is not valid"
+  }
+fi
 mv "$work/prefix" "$work/moved"
 prefix=$(realpath "$work/moved")
 
@@ -27,7 +41,6 @@ for file in bin/quillbrook \
 done
 [ -z "$(find "$prefix" -name '*.md' -o -name 'make.py' -o -name 'template.html')" ] ||
   fail "notes or page tools were installed"
-grep -q "^Exec=quillbrook$" "$prefix/share/applications/$app_id.desktop" || fail "the menu entry does not start quillbrook"
 
 # Run from elsewhere, so nothing can be found relative to the working folder either.
 cd "$work"
