@@ -1,10 +1,10 @@
+#include "app/data_location.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "app/data_location.h"
 
 // An installed game reads the data of its own prefix, wherever that prefix was moved; one
 // without it falls back to the tree it was built from.

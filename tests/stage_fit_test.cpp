@@ -1,8 +1,9 @@
+#include "platform/display/stage_fit.h"
+
 #include <gtest/gtest.h>
 
 #include "app/window_pointer.h"
 #include "game_fixture.h"
-#include "platform/display/stage_fit.h"
 
 using platform::ScaleMode;
 using platform::StageFit;
@@ -15,13 +16,13 @@ TEST(StageFit, ViewportAndCornersForEachWindowShape) {
     double sx, sy, ox, oy;
   } cases[] = {
       {ScaleMode::ExactFit, 480, 800, 1, 1, 0, 0},
-      {ScaleMode::ExactFit, 960, 800, 2, 1, 0, 0},     // stretched, not kept in proportion
-      {ScaleMode::Letterbox, 480, 800, 1, 1, 0, 0},    // the stage's own shape: no bars
-      {ScaleMode::Letterbox, 1000, 800, 1, 1, 260, 0}, // bars left and right
-      {ScaleMode::Letterbox, 480, 1000, 1, 1, 0, 100}, // bars above and below
+      {ScaleMode::ExactFit, 960, 800, 2, 1, 0, 0},      // stretched, not kept in proportion
+      {ScaleMode::Letterbox, 480, 800, 1, 1, 0, 0},     // the stage's own shape: no bars
+      {ScaleMode::Letterbox, 1000, 800, 1, 1, 260, 0},  // bars left and right
+      {ScaleMode::Letterbox, 480, 1000, 1, 1, 0, 100},  // bars above and below
       {ScaleMode::Letterbox, 1920, 1080, 1.35, 1.35, 636, 0},
       {ScaleMode::Letterbox, 241, 800, 241.0 / 480, 241.0 / 480, 0, 199},  // odd bars: whole pixels
-      {ScaleMode::Letterbox, 0, 0, 1.0 / 800, 1.0 / 800, 0, 0},  // a window not yet sized
+      {ScaleMode::Letterbox, 0, 0, 1.0 / 800, 1.0 / 800, 0, 0},            // a window not yet sized
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.mode == ScaleMode::Letterbox ? "letterbox " : "exact ") << c.w << "x" << c.h);
@@ -81,8 +82,11 @@ TEST_F(WindowPointerTest, TapsLandWhereTheStageIsDrawn) {
   const struct {
     ScaleMode mode;
     int w, h;
-  } windows[] = {{ScaleMode::ExactFit, 960, 800}, {ScaleMode::ExactFit, 300, 1000}, {ScaleMode::Letterbox, 1000, 800},
-                 {ScaleMode::Letterbox, 600, 1600}, {ScaleMode::Letterbox, 1920, 1080}};
+  } windows[] = {{ScaleMode::ExactFit, 960, 800},
+                 {ScaleMode::ExactFit, 300, 1000},
+                 {ScaleMode::Letterbox, 1000, 800},
+                 {ScaleMode::Letterbox, 600, 1600},
+                 {ScaleMode::Letterbox, 1920, 1080}};
   for (const auto& w : windows) {
     SCOPED_TRACE(testing::Message() << w.w << "x" << w.h);
     start();

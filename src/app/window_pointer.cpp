@@ -13,8 +13,10 @@ void WindowPointer::down(double x, double y) {
 void WindowPointer::up(double x, double y) {
   if (!pressed_) return;
   pressed_ = false;
-  if (const std::optional<platform::Point> at = fit_.onStage(x, y)) runtime_.pointerUp(*at);
-  else runtime_.pointerCancel();
+  if (const std::optional<platform::Point> at = fit_.onStage(x, y))
+    runtime_.pointerUp(*at);
+  else
+    runtime_.pointerCancel();
 }
 
 std::optional<platform::Point> WindowPointer::move(double x, double y) {

@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
   const bool drawn = rsvg_handle_render_document(svg, cr, &viewport, &error);
   cairo_destroy(cr);
   const bool written = drawn && cairo_surface_write_to_png(surface, argv[2]) == CAIRO_STATUS_SUCCESS;
-  if (!drawn) std::fprintf(stderr, "iconrender: %s: %s\n", argv[1], error ? error->message : "cannot be drawn");
-  else if (!written) std::fprintf(stderr, "iconrender: cannot write %s\n", argv[2]);
+  if (!drawn)
+    std::fprintf(stderr, "iconrender: %s: %s\n", argv[1], error ? error->message : "cannot be drawn");
+  else if (!written)
+    std::fprintf(stderr, "iconrender: cannot write %s\n", argv[2]);
   if (error) g_error_free(error);
   cairo_surface_destroy(surface);
   g_object_unref(svg);

@@ -17,9 +17,7 @@ StageFit StageFit::of(ScaleMode mode, int windowWidth, int windowHeight) {
   return {scale, scale, offsetX, offsetY};
 }
 
-Rect StageFit::viewport() const {
-  return {offsetX, offsetY, Stage::kWidth * scaleX, Stage::kHeight * scaleY};
-}
+Rect StageFit::viewport() const { return {offsetX, offsetY, Stage::kWidth * scaleX, Stage::kHeight * scaleY}; }
 
 Point StageFit::toStage(double windowX, double windowY) const {
   return {(windowX - offsetX) / scaleX, (windowY - offsetY) / scaleY};
