@@ -33,3 +33,22 @@ TEST(Settings, AdvertsAndAddresses) {
   }
   std::filesystem::remove(file);
 }
+
+TEST(Settings, ScaleMode) {
+  const auto file = std::filesystem::temp_directory_path() / ("qb-settings-scale-" + std::to_string(::getpid()) + ".json");
+  const struct {
+    const char* json;
+    platform::ScaleMode scale;
+  } cases[] = {
+      {R"({})", platform::ScaleMode::ExactFit},
+      {R"({"scale": "letterbox"})", platform::ScaleMode::Letterbox},
+      {R"({"scale": "exact"})", platform::ScaleMode::ExactFit},
+      {R"({"scale": "Letterbox"})", platform::ScaleMode::ExactFit},
+      {R"({"scale": true})", platform::ScaleMode::ExactFit},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(file) << c.json;
+    EXPECT_EQ(game::GameSettings::load(file).scale, c.scale) << c.json;
+  }
+  std::filesystem::remove(file);
+}

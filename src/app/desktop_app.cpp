@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <cairo.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -10,10 +11,12 @@
 
 #include "app/game_window.h"
 #include "app/input_latency_log.h"
+#include "app/window_pointer.h"
 #include "app/window_script.h"
 #include "platform/audio/mixer_sound.h"
 #include "platform/core/log.h"
 #include "platform/network/netlink_watch.h"
+#include "platform/render/svg_asset.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -32,6 +35,24 @@ void trimHeap() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+}
+
+// The window's own icon, for task bars that show the window's rather than the menu entry's.
+void setWindowIcon(SDL_Window* window, const std::string& iconFile) {
+  constexpr double kSize = 64;
+  platform::SvgAsset icon(iconFile);
+  if (!icon.load() || icon.width() <= 0) return;
+  cairo_surface_t* raster = icon.rasterise(kSize / icon.width(), kSize / icon.height());
+  if (!raster) return;
+  cairo_surface_flush(raster);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      cairo_image_surface_get_data(raster), cairo_image_surface_get_width(raster),
+      cairo_image_surface_get_height(raster), 32, cairo_image_surface_get_stride(raster), SDL_PIXELFORMAT_ARGB8888);
+  if (surface) {
+    SDL_SetWindowIcon(window, surface);  // SDL copies it
+    SDL_FreeSurface(surface);
+  }
+  cairo_surface_destroy(raster);
 }
 
 // Waits for window input, a network change or the next deadline. On an X display that is
@@ -93,8 +114,8 @@ int runDesktop(const DesktopOptions& options) {
     SDL_Quit();
     return 1;
   }
-  GameWindow window(sdlWindow);
-  platform::MixerSound sound(QB_SOUNDS_DIR);
+  setWindowIcon(sdlWindow, options.iconFile);
+  platform::MixerSound sound(options.soundsDir);
   platform::SystemNetworkInfo systemNetwork;
   systemNetwork.refresh();  // what later changes are measured against
   platform::ScriptedNetworkInfo scriptedNetwork;  // a scripted play sets the network itself
@@ -108,6 +129,8 @@ int runDesktop(const DesktopOptions& options) {
     GameSession session(sessionOptions, sound,
                         scriptLines ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : systemNetwork);
     platform::Runtime& runtime = session.runtime;
+    GameWindow window(sdlWindow, session.services.settings.scale);
+    WindowPointer pointer(runtime);
     const Uint64 origin = SDL_GetTicks64();
     auto now = [origin] { return static_cast<platform::Millis>(SDL_GetTicks64() - origin); };
     std::unique_ptr<WindowScript> script;
@@ -177,24 +200,31 @@ int runDesktop(const DesktopOptions& options) {
           case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
             arrived("down");
-            runtime.pointerDown(window.toStage(event.button.x, event.button.y));
+            pointer.setFit(window.fit());
+            pointer.down(event.button.x, event.button.y);
             break;
           case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
             arrived("up");
-            runtime.pointerUp(window.toStage(event.button.x, event.button.y));
+            pointer.setFit(window.fit());
+            pointer.up(event.button.x, event.button.y);
             break;
           case SDL_MOUSEMOTION: {
             // Touches arrive here too (SDL_HINT_TOUCH_MOUSE_EVENTS), so one path serves both.
-            const platform::Point at = window.toStage(event.motion.x, event.motion.y);
-            runtime.pointerMove(at);
-            SDL_SetCursor(runtime.stage().handCursorAt(at) ? hand : arrow);
+            pointer.setFit(window.fit());
+            const std::optional<platform::Point> at = pointer.move(event.motion.x, event.motion.y);
+            SDL_SetCursor(at && runtime.stage().handCursorAt(*at) ? hand : arrow);
             break;
           }
           case SDL_KEYDOWN: {
             if (event.key.repeat) break;
             arrived("key");
             const SDL_Keycode code = event.key.keysym.sym;
+            // The window's own key, like its title bar: the game never sees it.
+            if (code == SDLK_F11) {
+              window.toggleFullScreen();
+              break;
+            }
             platform::KeyEvent key{SDL_GetKeyName(code), code == SDLK_ESCAPE || code == SDLK_AC_BACK};
             runtime.run([&] { session.lifecycle.keyDown(key); });
             break;

@@ -27,10 +27,17 @@ bool GameWindow::draw(const platform::Stage& stage) {
     target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h);
   }
   cairo_t* cr = cairo_create(target);
+  const platform::StageFit fit = platform::StageFit::of(scaleMode_, surface->w, surface->h);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  // Whatever lies off the stage stays off the bars.
+  const platform::Rect view = fit.viewport();
+  cairo_rectangle(cr, view.x, view.y, view.w, view.h);
+  cairo_clip(cr);
+  cairo_translate(cr, fit.offsetX, fit.offsetY);
   rasters_.setBudget(platform::RasterCache::budgetForScreen(surface->w, surface->h));
   const std::uint64_t madeBefore = rasters_.made();
-  platform::renderStage(cr, stage, surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight,
-                        rasters_);
+  platform::renderStage(cr, stage, fit.scaleX, fit.scaleY, rasters_);
   cairo_destroy(cr);
   cairo_surface_flush(target);
   if (!direct)
@@ -40,7 +47,7 @@ bool GameWindow::draw(const platform::Stage& stage) {
   cairo_surface_destroy(target);
   SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(window_);
-  scale_ = {surface->w / platform::Stage::kWidth, surface->h / platform::Stage::kHeight};
+  scale_ = {fit.scaleX, fit.scaleY};
   drawn_ = &stage.root();
   return rasters_.made() != madeBefore;
 }
@@ -60,21 +67,26 @@ bool GameWindow::drawAhead() {
   return false;
 }
 
-platform::Point GameWindow::toStage(int x, int y) const {
+platform::StageFit GameWindow::fit() const {
   int w = 1, h = 1;
   SDL_GetWindowSize(window_, &w, &h);
-  return {x * platform::Stage::kWidth / std::max(w, 1), y * platform::Stage::kHeight / std::max(h, 1)};
+  return platform::StageFit::of(scaleMode_, w, h);
+}
+
+void GameWindow::toggleFullScreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    platform::logWarning(std::string("cannot switch full screen: ") + SDL_GetError());
 }
 
 void GameWindow::queueTap(platform::Point stagePoint) const {
-  int w = 1, h = 1;
-  SDL_GetWindowSize(window_, &w, &h);
+  const platform::StageFit f = fit();
   SDL_Event event{};
   event.button.windowID = SDL_GetWindowID(window_);
   event.button.button = SDL_BUTTON_LEFT;
   event.button.clicks = 1;
-  event.button.x = static_cast<int>(std::lround(stagePoint.x * w / platform::Stage::kWidth));
-  event.button.y = static_cast<int>(std::lround(stagePoint.y * h / platform::Stage::kHeight));
+  event.button.x = static_cast<int>(std::lround(f.offsetX + stagePoint.x * f.scaleX));
+  event.button.y = static_cast<int>(std::lround(f.offsetY + stagePoint.y * f.scaleY));
   for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
     event.type = type;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;

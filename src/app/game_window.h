@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/display_object.h"
+#include "platform/display/stage_fit.h"
 #include "platform/render/raster_cache.h"
 
 struct SDL_Window;
@@ -15,22 +16,25 @@ class Stage;
 namespace app {
 
 // The game's window: draws display trees into its surface from a raster cache sized to
-// it, draws ahead what may come next, and maps between window and stage coordinates.
+// it, draws ahead what may come next, and knows how the stage is fitted into it.
 class GameWindow {
  public:
-  explicit GameWindow(SDL_Window* window) : window_(window) {}
+  GameWindow(SDL_Window* window, platform::ScaleMode scale) : window_(window), scaleMode_(scale) {}
 
   // Draws and presents a frame; true when it had to rasterise pictures for it.
   bool draw(const platform::Stage& stage);
   // Rasterises one picture the next tap may show, if one fits the cache; false when there
   // is nothing more to do until the screen changes.
   bool drawAhead();
-  platform::Point toStage(int x, int y) const;
+  // The fit in window coordinates, which pointer events arrive in.
+  platform::StageFit fit() const;
+  void toggleFullScreen();
   // A press and release at a stage point, queued as if the pointer had made them.
   void queueTap(platform::Point stagePoint) const;
 
  private:
   SDL_Window* window_;
+  platform::ScaleMode scaleMode_;
   platform::RasterCache rasters_{0};
   platform::Point scale_{1, 1};
   platform::DisplayObject* drawn_ = nullptr;  // the tree last drawn, until its look ahead is listed

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/data_location.h"
 #include "app/desktop_app.h"
 #include "app/script_driver.h"
 #include "platform/audio/sound_service.h"
@@ -41,6 +42,10 @@ int runHeadless(const app::SessionOptions& options, const std::string& scriptFil
 int main(int argc, char** argv) {
   app::DesktopOptions desktop;
   desktop.session.dataDir = app::defaultDataDir();
+  const app::GameData data = app::locateGameData(app::runningExecutable());
+  desktop.session.assetsDir = data.assetsDir;
+  desktop.soundsDir = data.soundsDir;
+  desktop.iconFile = data.iconFile;
   bool headless = false;
   std::string script;
   for (int i = 1; i < argc; ++i) {

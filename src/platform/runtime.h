@@ -36,6 +36,7 @@ class Runtime {
 
   void pointerDown(Point stagePoint);
   void pointerUp(Point stagePoint);
+  void pointerCancel() { stage_.pointerCancel(); }
   void pointerMove(Point stagePoint);
   // Runs work from outside (a lifecycle notice, a key) as one event.
   template <class F>

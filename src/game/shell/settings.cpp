@@ -40,6 +40,12 @@ GameSettings GameSettings::load(const std::filesystem::path& file) {
       else platform::logWarning("settings: adverts must be \"house\" or \"off\"; keeping \"house\"");
       continue;
     }
+    if (key == "scale") {
+      if (value == "exact" || value == "letterbox")
+        s.scale = value == "letterbox" ? platform::ScaleMode::Letterbox : platform::ScaleMode::ExactFit;
+      else platform::logWarning("settings: scale must be \"exact\" or \"letterbox\"; keeping \"exact\"");
+      continue;
+    }
     const Entry* entry = nullptr;
     for (const auto& e : entries)
       if (key == e.key) entry = &e;

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/display/stage_fit.h"
+
 namespace game {
 
 // Configuration values, read from a JSON settings file; anything missing or of the wrong
@@ -18,6 +20,8 @@ struct GameSettings {
   std::string ratingUrl = "https://quillbrook.example/rate";
   // "house": adverts drawn by the game itself; "off": the services report unsupported.
   bool advertsOff = false;
+  // "exact": the stage fills the window; "letterbox": it keeps its proportions.
+  platform::ScaleMode scale = platform::ScaleMode::ExactFit;
 
   static GameSettings load(const std::filesystem::path& file);
 };

@@ -110,9 +110,13 @@ void Stage::pointerDown(Point stagePoint) {
 void Stage::pointerUp(Point stagePoint) {
   DisplayObject* target = hitTest(stagePoint);
   const bool sameObject = target && target == downTargetRaw_ && !downTarget_.expired();
+  pointerCancel();
+  if (sameObject) bubble(target, PointerEventType::Click, stagePoint);
+}
+
+void Stage::pointerCancel() {
   downTargetRaw_ = nullptr;
   downTarget_.reset();
-  if (sameObject) bubble(target, PointerEventType::Click, stagePoint);
 }
 
 bool Stage::pointerMove(Point stagePoint) {

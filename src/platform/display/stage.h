@@ -30,6 +30,8 @@ class Stage {
   DisplayObject* hitTest(Point stagePoint) const;
   void pointerDown(Point stagePoint);
   void pointerUp(Point stagePoint);
+  // Ends a press without a click: the pointer was let go somewhere that is not the stage.
+  void pointerCancel();
   // A move without a press; true when some listener took it.
   bool pointerMove(Point stagePoint);
   bool handCursorAt(Point stagePoint) const;
