@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 command -v emcmake > /dev/null || { echo "build-web: needs emscripten (apt-get install emscripten)" >&2; exit 1; }
 # Emscripten's tools use the acorn parser that Debian keeps outside Node's own search path.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build-web -j "$(nproc)"
+emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release > /dev/null 2>&1
+cmake --build build-web -j "${JOBS:-$(nproc)}"
 python3 web/assemble.py build-web build-web/site
 echo "built build-web/site/"
 if [ "${1:-}" = "--serve" ]; then

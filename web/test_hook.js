@@ -5,27 +5,42 @@
   var started = new Promise(function(resolve) {
     Module.postRun = [resolve];
   });
-  function picturesUnder(dir, out) {
-    Module.FS.readdir(dir).forEach(function(name) {
-      if (name === '.' || name === '..') return;
-      var path = dir + '/' + name;
-      if (Module.FS.isDir(Module.FS.stat(path).mode)) picturesUnder(path, out);
-      else if (name.endsWith('.svg')) out.push(path);
-    });
-    return out;
-  }
   window.qbTest = {
-    // Resolves once the game runs, the fonts are in and every picture is decoded.
+    // Resolves once the game runs and the fonts are in.
     ready: function() {
-      return started.then(function() { return document.fonts ? document.fonts.ready : null; })
-        .then(function() {
-          return Promise.all(picturesUnder('/assets/pictures', []).map(function(p) {
-            return Module.qbCanvas.whenDecoded(p);
-          }));
-        });
+      return started.then(function() { return document.fonts ? document.fonts.ready : null; });
     },
+    // Runs a driver script; resolves to {ok, error, output}. The browser decodes pictures
+    // in its own time, so before each shot the script waits until the screen's are ready.
     run: function(script) {
-      return JSON.parse(Module.ccall('qb_run_script', 'string', ['string'], [script]));
+      var chunks = [], current = [];
+      script.split('\n').forEach(function(line) {
+        if (/^\s*shot\s/.test(line)) {
+          chunks.push(current.join('\n'));
+          current = [];
+          chunks.push(line);
+        } else {
+          current.push(line);
+        }
+      });
+      chunks.push(current.join('\n'));
+      var answer = { ok: true, error: '', output: '' };
+      var step = function(i) {
+        if (i >= chunks.length || !answer.ok) return Promise.resolve(answer);
+        var isShot = /^\s*shot\s/.test(chunks[i]);
+        var decoded = function() {
+          if (!isShot || Module.ccall('qb_shot_ready', 'number', [], [])) return Promise.resolve();
+          return Module.qbCanvas.allDecoded().then(decoded);
+        };
+        return decoded().then(function() {
+          var part = JSON.parse(Module.ccall('qb_run_script', 'string', ['string'], [chunks[i]]));
+          answer.ok = part.ok;
+          answer.error = part.error;
+          answer.output += part.output;
+          return step(i + 1);
+        });
+      };
+      return step(0);
     },
     readFile: function(path) {
       var bytes = Module.FS.readFile(path);

@@ -158,6 +158,11 @@ EMSCRIPTEN_KEEPALIVE const char* qb_run_script(const char* script) {
   return answer.c_str();
 }
 
+// For the test hook: draws the stage for a shot; false while pictures are still decoding.
+EMSCRIPTEN_KEEPALIVE int qb_shot_ready() {
+  return platform::renderStage(page.session->runtime.stage(), platform::CanvasTarget::Shot, 1, 1) ? 1 : 0;
+}
+
 }  // extern "C"
 
 int main() {

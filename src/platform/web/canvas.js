@@ -50,6 +50,12 @@ mergeInto(LibraryManager.library, {
       if (entry.ready || entry.failed) return Promise.resolve();
       return new Promise(function(resolve) { entry.waiters.push(resolve); });
     },
+    // Resolves once every picture asked for so far is decoded (or known to be broken).
+    allDecoded: function() {
+      var waits = [];
+      QBC.images.forEach(function(entry, path) { waits.push(QBC.whenDecoded(path)); });
+      return Promise.all(waits);
+    },
     raster: function(path, w, h) {
       var key = path + '@' + QBC.sx + ',' + QBC.sy;
       var found = QBC.rasters.get(key);
