@@ -75,6 +75,8 @@ class Browser:
         self.session = self.call('Target.attachToTarget', targetId=page['targetId'], flatten=True)['sessionId']
         for domain in ('Page', 'Runtime', 'Network'):
             self.page(f'{domain}.enable')
+        # The window's size is not the page's: set the page's exactly, one pixel a CSS pixel.
+        self.page('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=1, mobile=False)
 
     def _send(self, method, params, session):
         self._next_id += 1
