@@ -91,6 +91,15 @@ def desktop_shot(desktop, script):
         return shot.read_bytes(), last_state(done.stdout)
 
 
+def wait_until(browser, expression, timeout=20):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if browser.evaluate(expression):
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -144,6 +153,23 @@ def main(site, desktop):
         check(browser.evaluate(f'localStorage.getItem({json.dumps(RECORD_KEY)})') is None,
               'the damaged save is still where the game reads it')
         steps.append('damaged save set aside')
+
+        # Installed as a player finds it: the service worker keeps every file, then the
+        # game starts again with the network gone.
+        browser.navigate(base)
+        browser.evaluate('navigator.serviceWorker.ready.then(() => true)', timeout=30)
+        kept = browser.evaluate("caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
+                                ".then(lists => lists.flat().length)")
+        listed = browser.evaluate("fetch('files.js').then(r => r.text()).then(t => t.split('\\n').filter(l => l.startsWith(' \"')).length)")
+        check(kept >= listed > 5, f'the service worker kept {kept} of {listed} files')
+        browser.page('Network.emulateNetworkConditions', offline=True, latency=0, downloadThroughput=-1,
+                     uploadThroughput=-1)
+        browser.navigate(base)
+        check(wait_until(browser, 'Module.qbPage && Module.qbPage.firstFrameAt > 0'), 'offline, the game did not start')
+        check(browser.evaluate('navigator.onLine') is False, 'the page does not know it is offline')
+        browser.page('Network.emulateNetworkConditions', offline=False, latency=0, downloadThroughput=-1,
+                     uploadThroughput=-1)
+        steps.append(f'plays offline ({kept} files kept by the service worker)')
 
         errors = [line for line in browser.console if line.startswith('exception')]
         check(not errors, 'the page threw: ' + '; '.join(errors))
