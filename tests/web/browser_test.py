@@ -48,10 +48,13 @@ expect frame main
 state
 """
 
-NO_CONTINUE = """
+# The third page load: the rating prompt counts launches across reloads.
+THIRD_LAUNCH = """
 wait 10100
 advert close
 expect loadbtn.visible false
+wait 3000
+expect services.ratingPromptsShown 1
 """
 
 # Pictures agree; text may be laid out a pixel or two apart.
@@ -147,12 +150,12 @@ def main(site, desktop):
         browser.navigate(base + 'manifest.webmanifest')
         browser.evaluate(f'localStorage.setItem({json.dumps(RECORD_KEY)}, "{{not a saved game")')
         open_game(browser, base)
-        run(browser, NO_CONTINUE)
+        run(browser, THIRD_LAUNCH)
         aside = browser.evaluate(f'localStorage.getItem({json.dumps(RECORD_KEY + ".damaged-1")})')
         check(aside == '{not a saved game', f'the damaged save was not kept aside: {aside!r}')
         check(browser.evaluate(f'localStorage.getItem({json.dumps(RECORD_KEY)})') is None,
               'the damaged save is still where the game reads it')
-        steps.append('damaged save set aside')
+        steps.append('damaged save set aside; the rating prompt counted three launches')
 
         # Installed as a player finds it: the service worker keeps every file, then the
         # game starts again with the network gone.

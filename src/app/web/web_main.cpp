@@ -12,6 +12,7 @@
 #include "app/session.h"
 #include "platform/core/log.h"
 #include "platform/web/canvas_renderer.h"
+#include "platform/web/local_storage.h"
 #include "platform/web/web_sound.h"
 
 extern "C" {
@@ -26,8 +27,12 @@ void qb_frame_drawn(int complete);
 
 namespace {
 
+constexpr const char* kDataDir = "/quillbrook";
+
 struct Page {
   platform::WebSound sound;
+  // The rating prompt's answers are a file on the desktop; here they live on in storage.
+  platform::web::StoredFile ratingFile{std::string(kDataDir) + "/rating.json"};
   platform::SystemNetworkInfo network;
   platform::ScriptedNetworkInfo scriptedNetwork;
   bool testMode = false;
@@ -44,7 +49,7 @@ struct Page {
 
   void startSession() {
     app::SessionOptions options;
-    options.dataDir = "/quillbrook";
+    options.dataDir = kDataDir;
     options.systemBrowser = true;  // pages open with window.open
     platform::NetworkInfo& net = testMode ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : network;
     session.reset();
@@ -60,6 +65,7 @@ struct Page {
   // After every event: a page cannot close itself, so closing saves (the lifecycle has
   // deactivated first) and starts again at the menu; then redraw and the next wake-up.
   void afterEvent() {
+    ratingFile.keepIfChanged();
     if (session->lifecycle.closeRequested()) startSession();
     platform::Runtime& runtime = session->runtime;
     if (runtime.workDone() != drawnAt || redrawWanted) qb_request_frame();
@@ -168,6 +174,7 @@ EMSCRIPTEN_KEEPALIVE int qb_shot_ready() {
 int main() {
   page.testMode = qb_page_test_mode() != 0;
   page.network.refresh();  // what later changes are measured against
+  page.ratingFile.restore();
   page.startSession();
   qb_page_listen();
   page.afterEvent();
