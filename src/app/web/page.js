@@ -132,6 +132,7 @@ mergeInto(LibraryManager.library, {
       QBP.firstFrameAt = now;
       var loading = document.getElementById('loading');
       if (loading) loading.remove();
+      if (!Module['qbTestMode']) setTimeout(function() { _qb_prepare_sounds(); }, 50);
     }
     if (QBP.tapAt) {
       QBP.tapLatencies.push(now - QBP.tapAt);

@@ -99,6 +99,8 @@ EMSCRIPTEN_KEEPALIVE void qb_draw() {
   qb_frame_drawn(complete ? 1 : 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void qb_prepare_sounds() { page.sound.prepare(); }
+
 EMSCRIPTEN_KEEPALIVE void qb_redraw() {
   page.redrawWanted = true;
   qb_request_frame();

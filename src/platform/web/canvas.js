@@ -261,17 +261,26 @@ mergeInto(LibraryManager.library, {
   $QBS__postset: 'QBS.playing = new Set();',
   $QBS: { ctx: null, buffers: {}, playing: null },
   qb_sound_start__deps: ['$QBS'],
-  qb_sound_start: function() {
+  // Made ahead (it takes a while), it stays silent until resumed inside a tap.
+  qb_sound_context__deps: ['$QBS'],
+  qb_sound_context: function() {
     var AudioContextClass = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextClass) return 0;
-    QBS.ctx = new AudioContextClass();
-    QBS.ctx.resume();
+    if (!QBS.ctx) QBS.ctx = new AudioContextClass();
     Module['qbAudio'] = QBS.ctx;
+    return 1;
+  },
+  qb_sound_start__deps: ['$QBS', 'qb_sound_context'],
+  qb_sound_start: function() {
+    if (!_qb_sound_context()) return 0;
+    QBS.ctx.resume();
     return 1;
   },
   qb_sound_add__deps: ['$QBS'],
   qb_sound_add: function(namePtr, samples, count, rate) {
-    var buffer = QBS.ctx.createBuffer(1, count, rate);
+    // Made before any audio context exists: the context may only start in a tap.
+    if (typeof AudioBuffer === 'undefined') return;
+    var buffer = new AudioBuffer({ numberOfChannels: 1, length: count, sampleRate: rate });
     buffer.copyToChannel(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), 0);
     QBS.buffers[UTF8ToString(namePtr)] = buffer;
   },

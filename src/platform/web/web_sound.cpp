@@ -6,6 +6,7 @@
 #include "sounds.h"
 
 extern "C" {
+int qb_sound_context();
 int qb_sound_start();
 void qb_sound_add(const char* name, const float* samples, int count, int rate);
 void qb_sound_play(const char* name, int loops, int startMs);
@@ -14,6 +15,14 @@ void qb_sound_stop_all();
 
 namespace platform {
 
+void WebSound::prepare() {
+  if (prepared_) return;
+  prepared_ = true;
+  qb_sound_context();
+  for (const soundgen::Sound& s : soundgen::makeAll())
+    qb_sound_add(s.name.c_str(), s.samples.data(), static_cast<int>(s.samples.size()), soundgen::kRate);
+}
+
 bool WebSound::start() {
   if (started_) return true;
   if (!qb_sound_start()) {
@@ -21,8 +30,7 @@ bool WebSound::start() {
     return false;
   }
   started_ = true;
-  for (const soundgen::Sound& s : soundgen::makeAll())
-    qb_sound_add(s.name.c_str(), s.samples.data(), static_cast<int>(s.samples.size()), soundgen::kRate);
+  prepare();
   if (music_) qb_sound_play(music_->name.c_str(), music_->loops, music_->startMs);
   music_.reset();
   return true;
