@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and builds into build/.
+# With --web, also what the browser build and its test need (Emscripten, Chromium).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev
           librsvg2-dev nlohmann-json3-dev libgtest-dev fonts-dejavu-core xvfb xauth bc time)
+[ "${1:-}" = "--web" ] && packages+=(emscripten chromium python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, then the same tests under the address and
+# Sets up (the browser build's packages too), builds and runs every test, then the same tests under the address and
 # undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --web
 jobs=$(nproc)
 ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=ON > /dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+# The browser build in headless Chromium, where Emscripten and Chromium are installed
+# (scripts/setup.sh --web installs them).
+if command -v emcmake > /dev/null && { command -v chromium > /dev/null || [ -x /usr/lib/chromium/chromium ]; }; then
+  scripts/build-web.sh > /dev/null
+  python3 tests/web/browser_test.py build-web/site build/quillbrook
+else
+  echo "browser test skipped: needs emscripten and chromium (scripts/setup.sh --web)"
+fi

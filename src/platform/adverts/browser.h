@@ -34,7 +34,8 @@ class Browser {
   AddressPolicy policy_;
 };
 
-// The desktop's opener (xdg-open), started without a shell and not waited for.
+// The system's opener: xdg-open on the desktop, started without a shell and not waited for;
+// window.open in the browser.
 class SystemBrowser : public Browser {
  public:
   using Browser::Browser;

@@ -43,7 +43,8 @@ class NetworkInfo {
   std::optional<std::vector<std::pair<std::string, bool>>> last_;
 };
 
-// The machine's real interfaces, loopback left out.
+// The machine's real interfaces, loopback left out; in the browser, one interface that is
+// up while navigator.onLine says so.
 class SystemNetworkInfo : public NetworkInfo {
  public:
   bool supported() const override { return true; }

@@ -1,0 +1,184 @@
+// The game in a browser page: events from the page drive the one virtual clock; a frame is
+// drawn only after something changed and a timer is set for the next deadline, so a still
+// screen costs nothing. With "?test" in the address the clock stands still and only the
+// test hook's driver scripts move it.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+#include "app/script_driver.h"
+#include "app/session.h"
+#include "platform/core/log.h"
+#include "platform/web/canvas_renderer.h"
+#include "platform/web/local_storage.h"
+#include "platform/web/web_sound.h"
+
+extern "C" {
+void qb_page_listen();
+int qb_page_test_mode();
+void qb_request_frame();
+void qb_set_timer(double ms);
+void qb_keep_awake(int on);
+void qb_set_cursor(int kind);
+void qb_frame_drawn(int complete);
+}
+
+namespace {
+
+constexpr const char* kDataDir = "/quillbrook";
+
+struct Page {
+  platform::WebSound sound;
+  // The rating prompt's answers are a file on the desktop; here they live on in storage.
+  platform::web::StoredFile ratingFile{std::string(kDataDir) + "/rating.json"};
+  platform::SystemNetworkInfo network;
+  platform::ScriptedNetworkInfo scriptedNetwork;
+  bool testMode = false;
+  double origin = 0;
+  std::unique_ptr<app::GameSession> session;
+  std::uint64_t drawnAt = ~0ull;
+  bool redrawWanted = false;
+  int keepAwake = -1;
+
+  platform::Millis now() const {
+    if (testMode) return session->runtime.clock().now();
+    return static_cast<platform::Millis>(emscripten_get_now() - origin);
+  }
+
+  void startSession() {
+    app::SessionOptions options;
+    options.dataDir = kDataDir;
+    options.systemBrowser = true;  // pages open with window.open
+    platform::NetworkInfo& net = testMode ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : network;
+    session.reset();
+    session = std::make_unique<app::GameSession>(options, sound, net);
+    drawnAt = ~0ull;
+    if (!testMode) origin = emscripten_get_now() - static_cast<double>(session->runtime.clock().now());
+  }
+
+  void catchUp() {
+    if (!testMode) session->runtime.advanceTo(now());
+  }
+
+  // After every event: a page cannot close itself, so closing saves (the lifecycle has
+  // deactivated first) and starts again at the menu; then redraw and the next wake-up.
+  void afterEvent() {
+    ratingFile.keepIfChanged();
+    if (session->lifecycle.closeRequested()) startSession();
+    platform::Runtime& runtime = session->runtime;
+    if (runtime.workDone() != drawnAt || redrawWanted) qb_request_frame();
+    const int awake = session->lifecycle.keepAwake() ? 1 : 0;
+    if (awake != keepAwake) qb_keep_awake(keepAwake = awake);
+    if (testMode) return;
+    const std::optional<platform::Millis> deadline = runtime.nextDeadline();
+    qb_set_timer(deadline ? static_cast<double>(std::max<platform::Millis>(*deadline - now(), 0)) : -1);
+  }
+};
+
+Page page;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void qb_wake() {
+  page.catchUp();
+  page.afterEvent();
+}
+
+EMSCRIPTEN_KEEPALIVE void qb_draw() {
+  platform::Runtime& runtime = page.session->runtime;
+  const double sx = platform::canvasWidth() / platform::Stage::kWidth;
+  const double sy = platform::canvasHeight() / platform::Stage::kHeight;
+  const bool complete = platform::renderStage(runtime.stage(), platform::CanvasTarget::Screen, sx, sy);
+  page.drawnAt = runtime.workDone();
+  // An unfinished frame is drawn again when its last picture is decoded.
+  page.redrawWanted = false;
+  qb_frame_drawn(complete ? 1 : 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void qb_prepare_sounds() { page.sound.prepare(); }
+
+EMSCRIPTEN_KEEPALIVE void qb_redraw() {
+  page.redrawWanted = true;
+  qb_request_frame();
+}
+
+// kind: 0 down, 1 up, 2 move; x, y in stage units.
+EMSCRIPTEN_KEEPALIVE void qb_pointer(int kind, double x, double y) {
+  page.catchUp();
+  platform::Runtime& runtime = page.session->runtime;
+  const platform::Point at{x, y};
+  if (kind == 0) {
+    page.sound.start();  // inside the tap, as browsers ask
+    runtime.pointerDown(at);
+  } else if (kind == 1) {
+    runtime.pointerUp(at);
+  } else {
+    runtime.pointerMove(at);
+  }
+  const bool pointerHidden = !page.session->services.systemPointerVisible;
+  qb_set_cursor(pointerHidden ? 2 : runtime.stage().handCursorAt(at) ? 1 : 0);
+  page.afterEvent();
+}
+
+// True when the game took the key (the page then leaves the browser's own action alone).
+EMSCRIPTEN_KEEPALIVE int qb_key(const char* name, int isBack) {
+  page.catchUp();
+  platform::KeyEvent key{name, isBack != 0};
+  page.session->runtime.run([&] { page.session->lifecycle.keyDown(key); });
+  const bool prevented = key.defaultPrevented;
+  page.afterEvent();
+  return prevented ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void qb_visibility(int hidden) {
+  page.catchUp();
+  auto& lifecycle = page.session->lifecycle;
+  page.session->runtime.run([&] { hidden ? lifecycle.deactivated() : lifecycle.activated(); });
+  page.afterEvent();
+}
+
+EMSCRIPTEN_KEEPALIVE void qb_network_changed() {
+  if (page.testMode) return;  // the scripts set the network there
+  page.catchUp();
+  page.session->runtime.run([] { page.network.refresh(); });
+  page.afterEvent();
+}
+
+EMSCRIPTEN_KEEPALIVE void qb_resized() {
+  page.redrawWanted = true;
+  page.afterEvent();
+}
+
+// The test hook: runs a driver script on the virtual clock. The answer is one JSON object:
+// {"ok": bool, "error": text, "output": what the script printed}.
+EMSCRIPTEN_KEEPALIVE const char* qb_run_script(const char* script) {
+  static std::string answer;
+  std::ostringstream out;
+  app::ScriptDriver driver(*page.session, page.scriptedNetwork, out);
+  std::istringstream in(script);
+  const bool ok = driver.run(in);
+  answer = nlohmann::json{{"ok", ok}, {"error", driver.error()}, {"output", out.str()}}.dump();
+  page.afterEvent();
+  return answer.c_str();
+}
+
+// For the test hook: draws the stage for a shot; false while pictures are still decoding.
+EMSCRIPTEN_KEEPALIVE int qb_shot_ready() {
+  return platform::renderStage(page.session->runtime.stage(), platform::CanvasTarget::Shot, 1, 1) ? 1 : 0;
+}
+
+}  // extern "C"
+
+int main() {
+  page.testMode = qb_page_test_mode() != 0;
+  page.network.refresh();  // what later changes are measured against
+  page.ratingFile.restore();
+  page.startSession();
+  qb_page_listen();
+  page.afterEvent();
+  emscripten_exit_with_live_runtime();
+}

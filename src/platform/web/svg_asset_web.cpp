@@ -1,0 +1,43 @@
+// The browser decodes and draws pictures itself (canvas_renderer); here only their size
+// is read, for layout and hit testing.
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/log.h"
+#include "platform/display/svg_size.h"
+#include "platform/render/svg_asset.h"
+
+namespace platform {
+
+SvgAsset::~SvgAsset() = default;
+
+bool SvgAsset::load() {
+  if (tried_) return width_ > 0;
+  tried_ = true;
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    logWarning("cannot load picture " + path_ + ": no such file");
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto size = readSvgSize(text.str());
+  if (!size) {
+    logWarning("cannot load picture " + path_ + ": not an SVG with a size in pixels");
+    return false;
+  }
+  width_ = size->width;
+  height_ = size->height;
+  return true;
+}
+
+double SvgAsset::width() { return load() ? width_ : 0; }
+double SvgAsset::height() { return load() ? height_ : 0; }
+
+std::shared_ptr<SvgAsset> SvgLibrary::get(const std::string& relativePath) {
+  auto& slot = assets_[relativePath];
+  if (!slot) slot = std::make_shared<SvgAsset>(root_ + "/" + relativePath);
+  return slot;
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/audio/sound_service.h"
+
+namespace platform {
+
+// Web Audio backend. Browsers let a page make sound only after a tap, so nothing plays
+// before start(); the music asked for until then begins at start(). The library sounds
+// are synthesised here, as the desktop build does at build time, so none is downloaded.
+class WebSound : public SoundService {
+ public:
+  // Synthesises the sounds; the page calls it once it is idle after its first frame, so
+  // that the first tap does not wait for it.
+  void prepare();
+  // Call from inside the first tap's handler. False when the browser has no Web Audio.
+  bool start();
+  void play(const std::string& name, int loops, int startMs) override;
+  void stopAll() override;
+
+ private:
+  struct Pending {
+    std::string name;
+    int loops, startMs;
+  };
+  bool prepared_ = false;
+  bool started_ = false;
+  std::optional<Pending> music_;  // the looping sound asked for before start()
+};
+
+}  // namespace platform

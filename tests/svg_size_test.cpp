@@ -1,0 +1,63 @@
+#include "platform/display/svg_size.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/render/svg_asset.h"
+
+namespace {
+
+using platform::readSvgSize;
+
+// The browser lays pictures out by this reading; it must agree with the desktop's renderer.
+TEST(SvgSize, AgreesWithTheRendererOnEveryShippedPicture) {
+  int checked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QB_ASSETS_DIR)) {
+    if (entry.path().extension() != ".svg") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    platform::SvgAsset asset(entry.path().string());
+    const auto size = readSvgSize(text.str());
+    ASSERT_TRUE(size) << entry.path();
+    EXPECT_DOUBLE_EQ(size->width, asset.width()) << entry.path();
+    EXPECT_DOUBLE_EQ(size->height, asset.height()) << entry.path();
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
+}
+
+TEST(SvgSize, ReadsTheRootElementOnly) {
+  struct Case {
+    const char* document;
+    double width, height;  // 0 when no size can be read
+  };
+  const Case cases[] = {
+      {R"(<svg width="12" height="34"/>)", 12, 34},
+      {R"(<?xml version="1.0"?><!-- width="1" --><svg xmlns="x" width='5.5px' height="6px">)", 5.5, 6},
+      {R"(<svg stroke-width="3" width="7" height="8">)", 7, 8},
+      {R"(<svg width="50%" height="10" viewBox="0 0 40,30">)", 40, 30},
+      {R"(<svg viewBox="0 0 20 10"><rect width="99" height="99"/></svg>)", 20, 10},
+      {R"(<svg width="10mm" height="10mm">)", 0, 0},
+      {R"(<svg width="0" height="10">)", 0, 0},
+      {R"(<html width="10" height="10">)", 0, 0},
+      {R"(<svgx width="10" height="10">)", 0, 0},
+      {R"(not a picture)", 0, 0},
+      {R"(<svg width="10" height="10")", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto size = readSvgSize(c.document);
+    if (c.width == 0) {
+      EXPECT_FALSE(size) << c.document;
+    } else {
+      ASSERT_TRUE(size) << c.document;
+      EXPECT_DOUBLE_EQ(size->width, c.width) << c.document;
+      EXPECT_DOUBLE_EQ(size->height, c.height) << c.document;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""The browser build in headless Chromium: the menu, the first steps of a game through the
+driver's script language, a screenshot that agrees with the desktop build's, a save when
+the page goes out of sight that a reload continues, and a damaged save set aside.
+
+usage: browser_test.py SITE_DIR DESKTOP_BINARY"""
+import base64
+import json
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from cdp import Browser, serve  # noqa: E402
+import png  # noqa: E402
+
+RECORD_KEY = '/quillbrook/Quillbrook.json'
+
+FIRST_STEPS = """
+adverts supported
+expect frame loader
+wait 10100
+expect frame playpage
+expect services.interstitialShowing true
+advert close
+tap play_btn
+expect frame instrcutionpage
+tap next_btn
+expect frame main
+expect Ads.once true
+wait 3000
+expect tmt.timer_txt.text 00:03
+tap Clip1.mv1
+expect Clip1.mv1.frame 2
+shot SHOT
+state
+"""
+
+CONTINUE = """
+wait 10100
+advert close
+expect loadbtn.visible true
+tap loadbtn
+wait 900
+expect frame main
+state
+"""
+
+# The third page load: the rating prompt counts launches across reloads.
+THIRD_LAUNCH = """
+wait 10100
+advert close
+expect loadbtn.visible false
+wait 3000
+expect services.ratingPromptsShown 1
+"""
+
+# Pictures agree; text may be laid out a pixel or two apart.
+MOST_PIXELS_DIFFERING = 0.02
+
+
+class Failure(Exception):
+    pass
+
+
+def last_state(output):
+    lines = [line for line in output.splitlines() if line.startswith('{')]
+    if not lines:
+        raise Failure('the script printed no state')
+    return json.loads(lines[-1])
+
+
+def run(browser, script):
+    answer = browser.evaluate(f'qbTest.run({json.dumps(script)})')
+    if not answer['ok']:
+        raise Failure(f'script failed in the browser: {answer["error"]}')
+    return answer['output']
+
+
+def open_game(browser, base):
+    browser.navigate(base + '?test')
+    browser.evaluate('qbTest.ready()', timeout=60)
+
+
+def desktop_shot(desktop, script):
+    with tempfile.TemporaryDirectory() as data:
+        shot = Path(data) / 'desktop.png'
+        done = subprocess.run([desktop, '--headless', '--data-dir', data, '--script', '-'],
+                              input=script.replace('SHOT', str(shot)), text=True, capture_output=True, timeout=60)
+        if done.returncode != 0:
+            raise Failure(f'desktop driver failed: {done.stderr.strip()}')
+        return shot.read_bytes(), last_state(done.stdout)
+
+
+def wait_until(browser, expression, timeout=20):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if browser.evaluate(expression):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def main(site, desktop):
+    server, base = serve(site)
+    browser = Browser(width=480, height=800)
+    steps = []
+    started = time.monotonic()
+    try:
+        open_game(browser, base)
+        check(last_state(run(browser, 'state'))['label'] == 'loader', 'the game does not start at its loader')
+        steps.append('the game started')
+
+        state = last_state(run(browser, FIRST_STEPS.replace('SHOT', '/first-steps.png')))
+        check(state['label'] == 'main' and state['closeUp'] is not None, f'not in the first close-up: {state["label"]}')
+        steps.append('menu reached, first steps played')
+
+        web_png = base64.b64decode(browser.evaluate('qbTest.readFile("/first-steps.png")'))
+        desktop_png, desktop_state = desktop_shot(desktop, FIRST_STEPS)
+        check(desktop_state['MyVar'] == state['MyVar'] and desktop_state['Ads'] == state['Ads'],
+              'the browser and the desktop reached different states from the same script')
+        share = png.difference(web_png, desktop_png)
+        if share > MOST_PIXELS_DIFFERING:
+            Path('browser-shot.png').write_bytes(web_png)
+            raise Failure(f'{share:.1%} of the screenshot differs from the desktop build (kept as browser-shot.png)')
+        steps.append(f'screenshot agrees with the desktop ({share:.2%} of pixels differ)')
+
+        browser.evaluate('qbTest.setHidden(true)')
+        record = browser.evaluate(f'localStorage.getItem({json.dumps(RECORD_KEY)})')
+        check(record is not None, 'going out of sight saved nothing')
+        saved = json.loads(record)
+        check(saved.get('lastFrame') is not None and saved.get('score') == state['Ads']['score'],
+              f'the save does not hold the moment of play: {record[:200]}')
+        steps.append('saved on visibilitychange')
+
+        open_game(browser, base)
+        resumed = last_state(run(browser, CONTINUE))
+        check(resumed['Ads']['score'] >= state['Ads']['score'] and resumed['MyVar'] == state['MyVar'],
+              'the reloaded game did not continue the saved one')
+        steps.append('continued after a reload')
+
+        # Set from another page of the site: leaving the game saves it again.
+        browser.navigate(base + 'manifest.webmanifest')
+        browser.evaluate(f'localStorage.setItem({json.dumps(RECORD_KEY)}, "{{not a saved game")')
+        open_game(browser, base)
+        run(browser, THIRD_LAUNCH)
+        aside = browser.evaluate(f'localStorage.getItem({json.dumps(RECORD_KEY + ".damaged-1")})')
+        check(aside == '{not a saved game', f'the damaged save was not kept aside: {aside!r}')
+        check(browser.evaluate(f'localStorage.getItem({json.dumps(RECORD_KEY)})') is None,
+              'the damaged save is still where the game reads it')
+        steps.append('damaged save set aside; the rating prompt counted three launches')
+
+        # Installed as a player finds it: the service worker keeps every file, then the
+        # game starts again with the network gone.
+        browser.navigate(base)
+        browser.evaluate('navigator.serviceWorker.ready.then(() => true)', timeout=30)
+        kept = browser.evaluate("caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
+                                ".then(lists => lists.flat().length)")
+        listed = browser.evaluate("fetch('files.js').then(r => r.text()).then(t => t.split('\\n').filter(l => l.startsWith(' \"')).length)")
+        check(kept >= listed > 5, f'the service worker kept {kept} of {listed} files')
+        browser.page('Network.emulateNetworkConditions', offline=True, latency=0, downloadThroughput=-1,
+                     uploadThroughput=-1)
+        browser.navigate(base)
+        check(wait_until(browser, 'Module.qbPage && Module.qbPage.firstFrameAt > 0'), 'offline, the game did not start')
+        check(browser.evaluate('navigator.onLine') is False, 'the page does not know it is offline')
+        browser.page('Network.emulateNetworkConditions', offline=False, latency=0, downloadThroughput=-1,
+                     uploadThroughput=-1)
+        steps.append(f'plays offline ({kept} files kept by the service worker)')
+
+        errors = [line for line in browser.console if line.startswith('exception')]
+        check(not errors, 'the page threw: ' + '; '.join(errors))
+    except Failure as failure:
+        print('\n'.join(f'ok: {s}' for s in steps))
+        print(f'FAILED: {failure}')
+        print('console:\n  ' + '\n  '.join(browser.console[-20:]))
+        return 1
+    finally:
+        browser.close()
+        server.shutdown()
+    print('\n'.join(f'ok: {s}' for s in steps))
+    print(f'browser test passed in {time.monotonic() - started:.1f} s')
+    return 0
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1], sys.argv[2]))
