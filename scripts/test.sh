@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up (the browser build's packages too), builds and runs every test, then the same tests under the address and
-# undefined-behaviour sanitizers.
+# Sets up (the browser build's packages too), builds and runs every test, then the same
+# tests under the address and undefined-behaviour sanitizers, then the browser build in
+# headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --web

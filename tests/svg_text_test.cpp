@@ -10,7 +10,6 @@
 
 namespace {
 
-using platform::declaredSize;
 using platform::flattenShapeOpacity;
 
 const std::string kHead = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)svg";
@@ -56,21 +55,6 @@ TEST(SvgTextTest, LeavesAloneWhatTheRewriteWouldChange) {
     const std::string svg = kHead + body + "</svg>";
     EXPECT_EQ(flattenShapeOpacity(svg), svg) << body;
   }
-}
-
-TEST(SvgTextTest, TheDeclaredSizeIsReadOnlyWhenItIsInPixels) {
-  using Size = std::optional<std::pair<double, double>>;
-  const std::pair<const char*, Size> cases[] = {
-      {R"svg(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="480" height="690.5">)svg",
-       std::pair{480.0, 690.5}},
-      {R"svg(<svg stroke-width="3" height='20px' width='10px'>)svg", std::pair{10.0, 20.0}},
-      {R"svg(<svg width="100%" height="50">)svg", std::nullopt},
-      {R"svg(<svg width="4cm" height="3cm">)svg", std::nullopt},
-      {R"svg(<svg viewBox="0 0 10 10">)svg", std::nullopt},
-      {R"svg(<svg width="0" height="10">)svg", std::nullopt},
-      {"not a picture", std::nullopt},
-  };
-  for (const auto& [svg, expected] : cases) EXPECT_EQ(declaredSize(svg), expected) << svg;
 }
 
 cairo_surface_t* render(const std::string& svg) {

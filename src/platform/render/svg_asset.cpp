@@ -8,9 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <tuple>
 
 #include "platform/core/log.h"
+#include "platform/display/svg_size.h"
 #include "platform/render/svg_text.h"
 
 namespace platform {
@@ -54,8 +54,9 @@ bool SvgAsset::load() {
   const auto text = readText(path_);
   if (!text) return false;
   // Layout and taps need only the size: the declared one spares a parse.
-  if (const auto size = declaredSize(*text)) {
-    std::tie(width_, height_) = *size;
+  if (const auto size = readSvgSize(*text)) {
+    width_ = size->width;
+    height_ = size->height;
     loaded_ = true;
     return true;
   }

@@ -1,7 +1,6 @@
 #include "platform/render/svg_text.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -70,29 +69,7 @@ std::string rewriteShape(const std::string& tag, const Scope& scope, bool reused
          opacity->value + "\"" + tag.substr(opacity->end);
 }
 
-std::optional<double> pixels(const std::string& length) {
-  const char* begin = length.c_str();
-  char* end = nullptr;
-  const double value = std::strtod(begin, &end);
-  if (end == begin || !(value > 0)) return std::nullopt;
-  const std::string unit(end);
-  if (!unit.empty() && unit != "px") return std::nullopt;
-  return value;
-}
-
 }  // namespace
-
-std::optional<std::pair<double, double>> declaredSize(const std::string& svg) {
-  const size_t open = svg.find("<svg");
-  if (open == std::string::npos) return std::nullopt;
-  const size_t close = svg.find('>', open);
-  if (close == std::string::npos) return std::nullopt;
-  const std::string tag = svg.substr(open, close + 1 - open);
-  const auto w = attribute(tag, "width"), h = attribute(tag, "height");
-  const auto pw = w ? pixels(*w) : std::nullopt, ph = h ? pixels(*h) : std::nullopt;
-  if (!pw || !ph) return std::nullopt;
-  return std::pair{*pw, *ph};
-}
 
 std::string flattenShapeOpacity(const std::string& svg) {
   // Style sheets may paint any shape, and entities may stand for any markup.

@@ -1,14 +1,8 @@
 #pragma once
-#include <optional>
 #include <string>
-#include <utility>
 
 // Cheap work on an SVG's text before it is parsed.
 namespace platform {
-
-// The width and height the root element declares in plain numbers or px, or nothing when
-// it declares them some other way (the full parse then decides).
-std::optional<std::pair<double, double>> declaredSize(const std::string& svg);
 
 // The SVG text with `opacity` on single shapes turned into fill and stroke opacity where
 // that draws the same pixels. A renderer has to draw a shape with `opacity` into a

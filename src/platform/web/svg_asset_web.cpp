@@ -9,8 +9,6 @@
 
 namespace platform {
 
-SvgAsset::~SvgAsset() = default;
-
 bool SvgAsset::load() {
   if (tried_) return width_ > 0;
   tried_ = true;
