@@ -120,4 +120,19 @@ RECORD
   done
   printf 'shot docs/screenshots/xray-lock.png\n'
 } | build/quillbrook --headless --data-dir "$data" --script -
+# The tile board of room f4 as it starts, once the tape has freed its cabinet.
+rm -f "$data"/*
+cat > "$data/Quillbrook.json" <<'RECORD'
+{"lastFrame": 8, "downPressed": true, "TopCount": 29, "cframe": 8, "tape1Num": 1}
+RECORD
+build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+wait 10100
+advert close
+tap loadbtn
+wait 900
+expect Clip5.mv29.frame 2
+tap Clip5.mv29.content.door1
+wait 1000
+shot docs/screenshots/tile-board.png
+SCRIPT
 rm -rf "$data"

@@ -17,6 +17,7 @@
 #include "platform/core/log.h"
 #include "platform/network/netlink_watch.h"
 #include "platform/render/svg_asset.h"
+#include "platform/render/text_faces.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -114,7 +115,6 @@ int runDesktop(const DesktopOptions& options) {
     SDL_Quit();
     return 1;
   }
-  setWindowIcon(sdlWindow, options.iconFile);
   platform::MixerSound sound(options.soundsDir);
   platform::SystemNetworkInfo systemNetwork;
   systemNetwork.refresh();  // what later changes are measured against
@@ -153,7 +153,11 @@ int runDesktop(const DesktopOptions& options) {
         if (firstFrame) {
           firstFrame = false;
           if (options.exitAfterFirstFrame) break;
-          sound.open();  // after the first picture: opening the device can take a while
+          // After the first picture: opening the device, drawing the icon and loading the
+          // text faces take a while.
+          sound.open();
+          setWindowIcon(sdlWindow, options.iconFile);
+          platform::warmTextFaces();
         }
       }
       if (script) {

@@ -42,13 +42,6 @@ KeyValueRecord::KeyValueRecord(fs::path dir, std::string name)
   }
 }
 
-const nlohmann::json* KeyValueRecord::get(const std::string& key) const {
-  auto it = data_.find(key);
-  return it == data_.end() ? nullptr : &*it;
-}
-
-std::size_t KeyValueRecord::size() const { return data_.empty() ? 0 : data_.dump().size(); }
-
 bool KeyValueRecord::flush() {
   std::error_code ec;
   fs::create_directories(dir_, ec);

@@ -15,12 +15,15 @@ class KeyValueRecord {
   KeyValueRecord(std::filesystem::path dir, std::string name);
 
   void set(const std::string& key, nlohmann::json value) { data_[key] = std::move(value); }
-  const nlohmann::json* get(const std::string& key) const;
+  const nlohmann::json* get(const std::string& key) const {
+    auto it = data_.find(key);
+    return it == data_.end() ? nullptr : &*it;
+  }
   const nlohmann::json& data() const { return data_; }
   bool flush();  // false when the write failed; the stored copy is then unchanged
   void clear();  // removes every key and the stored copy
   // Size of the record's data in bytes; 0 when it holds no keys.
-  std::size_t size() const;
+  std::size_t size() const { return data_.empty() ? 0 : data_.dump().size(); }
   const std::filesystem::path& file() const { return file_; }
   // The file a damaged record was moved to at open, if any.
   const std::filesystem::path& setAside() const { return setAside_; }

@@ -35,13 +35,6 @@ KeyValueRecord::KeyValueRecord(std::filesystem::path dir, std::string name)
   }
 }
 
-const nlohmann::json* KeyValueRecord::get(const std::string& key) const {
-  auto it = data_.find(key);
-  return it == data_.end() ? nullptr : &*it;
-}
-
-std::size_t KeyValueRecord::size() const { return data_.empty() ? 0 : data_.dump().size(); }
-
 bool KeyValueRecord::flush() {
   if (writeItem(file_.string(), data_.dump(1))) return true;
   logWarning("cannot save the game to the browser's storage (" + file_.string() + ")");
