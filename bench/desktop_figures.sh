@@ -6,6 +6,7 @@ bin=$1
 data=$2
 play=$3    # the play-through script
 rests=$4   # the rest-views script
+whole=${5:-}  # the whole-game script, played once at each window size
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 # CPU time of every thread of the process, in nanoseconds.
 cpuNs() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d\n", s}'; }
@@ -54,6 +55,22 @@ for window in 480x800 1080x1920; do
   done
 done
 
+# The whole game, once at each size: it waits out its 205 s on the wall clock.
+if [ -n "$whole" ]; then
+  # Its final score counts the seconds the wall clock took, not the virtual clock's.
+  grep -v -e '^expect Ads.score' -e '^expect total_txt.text' "$whole" > "$data/whole.txt"
+  for window in 480x800 1080x1920; do
+    fresh
+    log=$data/run/latency
+    /usr/bin/time -f %M -o "$data/run/maxrss" "$bin" --data-dir "$data/run" --window "$window" --script "$data/whole.txt" \
+      --latency-log "$log" || { echo "the whole-game script failed at $window" >&2; exit 1; }
+    echo $(( $(cat "$data/run/maxrss") / 1024 )) > "$data/whole-rss-$window"
+    awk '$1 == "down" {print $2}' "$log" | sort -n |
+      awk '{a[NR] = $1} END {r = int(NR * 0.95); if (r < NR * 0.95) r++; printf "%.1f %.1f %d\n", a[r], a[NR], NR}' \
+      > "$data/whole-taps-$window"
+  done
+fi
+
 echo "exec to first frame: $(cat "$data/start") ms"
 echo "CPU at rest on the menu: $(cat "$data"/menu-cpu* | median) % of one core"
 echo "CPU at rest on a room, clock ticking: $(cat "$data"/room-cpu* | median) % of one core"
@@ -65,3 +82,10 @@ for window in 480x800 1080x1920; do
     "95th percentile $(awk '{print $1}' "$data"/taps-$window-* | median) ms," \
     "worst $(awk '{print $2}' "$data"/taps-$window-* | median) ms"
 done
+if [ -n "$whole" ]; then
+  for window in 480x800 1080x1920; do
+    read -r p95 worst n < "$data/whole-taps-$window"
+    echo "whole game at $window: peak resident memory $(cat "$data/whole-rss-$window") MiB;" \
+      "tap to frame drawn ($n taps): 95th percentile $p95 ms, worst $worst ms"
+  done
+fi

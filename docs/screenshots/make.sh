@@ -123,11 +123,12 @@ RECORD
 # The tile board of room f4 as it starts, once the tape has freed its cabinet.
 rm -f "$data"/*
 cat > "$data/Quillbrook.json" <<'RECORD'
-{"lastFrame": 8, "downPressed": true, "TopCount": 29, "cframe": 8, "tape1Num": 1}
+{"lastFrame": 8, "downPressed": true, "TopCount": 29, "cframe": 8, "tape1Num": 1, "timeCnt": 480,
+ "timerunss": 2460, "min": "41", "sec": "00", "score": 17220}
 RECORD
 build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+adverts unsupported
 wait 10100
-advert close
 tap loadbtn
 wait 900
 expect Clip5.mv29.frame 2
