@@ -40,19 +40,23 @@ for i in 1 2 3; do
   wait $pid || { echo "the rest-views script failed" >&2; exit 1; }
 done
 
-# Whole plays: peak memory at two window sizes, tap-to-frame times at 480 x 800
+# Plays SCRIPT in a WINDOW-sized window from a fresh data folder; writes its peak memory
+# in MiB to RSS_FILE and "p95 worst taps" to TAPS_FILE, one figure per tap: its press,
+# which the release follows in the same frame.
+playOnce() {
+  local window=$1 script=$2 rssFile=$3 tapsFile=$4 log=$data/run/latency
+  fresh
+  /usr/bin/time -f %M -o "$data/run/maxrss" "$bin" --data-dir "$data/run" --window "$window" --script "$script" \
+    --latency-log "$log" || { echo "$script failed at $window" >&2; exit 1; }
+  echo $(( $(cat "$data/run/maxrss") / 1024 )) > "$rssFile"
+  awk '$1 == "down" {print $2}' "$log" | sort -n |
+    awk '{a[NR] = $1} END {r = int(NR * 0.95); if (r < NR * 0.95) r++; printf "%.1f %.1f %d\n", a[r], a[NR], NR}' \
+    > "$tapsFile"
+}
+
+# Whole plays: peak memory and tap-to-frame times at two window sizes
 for window in 480x800 1080x1920; do
-  for i in 1 2 3; do
-    fresh
-    log=$data/run/latency
-    /usr/bin/time -f %M -o "$data/run/maxrss" "$bin" --data-dir "$data/run" --window "$window" --script "$play" \
-      --latency-log "$log" || { echo "the play-through script failed at $window" >&2; exit 1; }
-    echo $(( $(cat "$data/run/maxrss") / 1024 )) > "$data/play-rss-$window-$i"
-    # One figure per tap: its press, which the release follows in the same frame.
-    awk '$1 == "down" {print $2}' "$log" | sort -n |
-      awk '{a[NR] = $1} END {r = int(NR * 0.95); if (r < NR * 0.95) r++; printf "%.1f %.1f %d\n", a[r], a[NR], NR}' \
-      > "$data/taps-$window-$i"
-  done
+  for i in 1 2 3; do playOnce "$window" "$play" "$data/play-rss-$window-$i" "$data/taps-$window-$i"; done
 done
 
 # The whole game, once at each size: it waits out its 205 s on the wall clock.
@@ -60,14 +64,7 @@ if [ -n "$whole" ]; then
   # Its final score counts the seconds the wall clock took, not the virtual clock's.
   grep -v -e '^expect Ads.score' -e '^expect total_txt.text' "$whole" > "$data/whole.txt"
   for window in 480x800 1080x1920; do
-    fresh
-    log=$data/run/latency
-    /usr/bin/time -f %M -o "$data/run/maxrss" "$bin" --data-dir "$data/run" --window "$window" --script "$data/whole.txt" \
-      --latency-log "$log" || { echo "the whole-game script failed at $window" >&2; exit 1; }
-    echo $(( $(cat "$data/run/maxrss") / 1024 )) > "$data/whole-rss-$window"
-    awk '$1 == "down" {print $2}' "$log" | sort -n |
-      awk '{a[NR] = $1} END {r = int(NR * 0.95); if (r < NR * 0.95) r++; printf "%.1f %.1f %d\n", a[r], a[NR], NR}' \
-      > "$data/whole-taps-$window"
+    playOnce "$window" "$data/whole.txt" "$data/whole-rss-$window" "$data/whole-taps-$window"
   done
 fi
 

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "platform/render/text_faces.h"
+#include "shipped_pictures.h"
 
 namespace {
 
@@ -17,33 +15,22 @@ namespace {
 TEST(PictureAssets, EveryGradientAPictureDefinesIsPaintedWith) {
   const std::regex definition(R"re(<(?:linear|radial)Gradient\b[^>]*\bid="([^"]+)")re");
   const std::regex reference(R"re(url\(\s*#([^)\s]+)\s*\)|href="#([^"]+)")re");
-  int checked = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(QB_ASSETS_DIR)) {
-    if (entry.path().extension() != ".svg") continue;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string svg = text.str();
+  const auto pictures = shippedPictures();
+  for (const auto& [path, svg] : pictures) {
     std::set<std::string> used;
     for (std::sregex_iterator it(svg.begin(), svg.end(), reference), end; it != end; ++it)
       used.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
     for (std::sregex_iterator it(svg.begin(), svg.end(), definition), end; it != end; ++it)
-      EXPECT_TRUE(used.count((*it)[1].str())) << entry.path() << " defines gradient " << (*it)[1] << " but never uses it";
-    ++checked;
+      EXPECT_TRUE(used.count((*it)[1].str())) << path << " defines gradient " << (*it)[1] << " but never uses it";
   }
-  EXPECT_GT(checked, 100);
+  EXPECT_GT(pictures.size(), 100u);
 }
 
 // A face missing from the list is loaded on the first tap that shows it instead of ahead.
 TEST(PictureAssets, EveryTextFaceThePicturesUseIsLoadedAhead) {
   const std::regex text(R"re(<\w+\b[^>]*\bfont-family=[^>]*>)re");  // texts and the groups they inherit from
   const std::regex family(R"re(font-family="([^"]+)")re"), weight(R"re(font-weight="([^"]+)")re");
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(QB_ASSETS_DIR)) {
-    if (entry.path().extension() != ".svg") continue;
-    std::ifstream in(entry.path());
-    std::stringstream content;
-    content << in.rdbuf();
-    const std::string svg = content.str();
+  for (const auto& [path, svg] : shippedPictures()) {
     for (std::sregex_iterator it(svg.begin(), svg.end(), text), end; it != end; ++it) {
       const std::string tag = it->str();
       std::smatch f, w;
@@ -52,7 +39,7 @@ TEST(PictureAssets, EveryTextFaceThePicturesUseIsLoadedAhead) {
       const std::string wt = std::regex_search(tag, w, weight) ? w[1].str() : "normal";
       bool listed = false;
       for (const platform::TextFace& face : platform::kTextFaces) listed |= face.family == fam && face.weight == wt;
-      EXPECT_TRUE(listed) << entry.path() << ": " << fam << " " << wt;
+      EXPECT_TRUE(listed) << path << ": " << fam << " " << wt;
     }
   }
 }

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/render/svg_asset.h"
+#include "shipped_pictures.h"
 
 namespace {
 
@@ -14,20 +12,15 @@ using platform::readSvgSize;
 
 // The browser lays pictures out by this reading; it must agree with the desktop's renderer.
 TEST(SvgSize, AgreesWithTheRendererOnEveryShippedPicture) {
-  int checked = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(QB_ASSETS_DIR)) {
-    if (entry.path().extension() != ".svg") continue;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    platform::SvgAsset asset(entry.path().string());
-    const auto size = readSvgSize(text.str());
-    ASSERT_TRUE(size) << entry.path();
-    EXPECT_DOUBLE_EQ(size->width, asset.width()) << entry.path();
-    EXPECT_DOUBLE_EQ(size->height, asset.height()) << entry.path();
-    ++checked;
+  const auto pictures = shippedPictures();
+  for (const auto& [path, text] : pictures) {
+    platform::SvgAsset asset(path.string());
+    const auto size = readSvgSize(text);
+    ASSERT_TRUE(size) << path;
+    EXPECT_DOUBLE_EQ(size->width, asset.width()) << path;
+    EXPECT_DOUBLE_EQ(size->height, asset.height()) << path;
   }
-  EXPECT_GT(checked, 100);
+  EXPECT_GT(pictures.size(), 100u);
 }
 
 TEST(SvgSize, ReadsTheRootElementOnly) {
