@@ -3,6 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 data=$(mktemp -d)
+# Plays the driver script on standard input from a saved game holding the record $1.
+from_record() {
+  printf '%s\n' "$1" > "$data/Quillbrook.json"
+  build/quillbrook --headless --data-dir "$data" --script -
+}
 build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
 wait 10100
 advert close
@@ -18,10 +23,7 @@ shot docs/screenshots/closeup.png
 tap Down_btn
 SCRIPT
 # A continued game with a full bar, one item selected.
-cat > "$data/Quillbrook.json" <<'RECORD'
-{"lastFrame": 5, "array": [43, 20, 3, 11, 48, 26], "timerunss": 754, "min": "12", "sec": "34", "score": 5278}
-RECORD
-build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+from_record '{"lastFrame": 5, "array": [43, 20, 3, 11, 48, 26], "timerunss": 754, "min": "12", "sec": "34", "score": 5278}' <<'SCRIPT'
 wait 10100
 advert close
 tap loadbtn
@@ -30,12 +32,9 @@ tap pannals.content.md11
 shot docs/screenshots/bar.png
 SCRIPT
 # A revealed clue: the tablet wells of room f1, every colour shown.
-cat > "$data/Quillbrook.json" <<'RECORD'
-{"lastFrame": 5, "downPressed": true, "TopCount": 7, "cframe": 5, "TubeHitCount": 3,
+from_record '{"lastFrame": 5, "downPressed": true, "TopCount": 7, "cframe": 5, "TubeHitCount": 3,
  "TubeHitArr": ["", "true", "true", "true"], "FlaskHitArr": ["", "false", "true", "false"], "flask2_hitted": true,
- "TabletHitCount": 3, "TabletHitArr": ["", "true", "true", "true"], "TabletClue": true, "array": [48]}
-RECORD
-build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+ "TabletHitCount": 3, "TabletHitArr": ["", "true", "true", "true"], "TabletClue": true, "array": [48]}' <<'SCRIPT'
 adverts unsupported
 wait 10100
 tap loadbtn
@@ -44,10 +43,7 @@ expect Clip2.mv7.boxes.label a4
 shot docs/screenshots/clue.png
 SCRIPT
 # An examination page: the BP machine opened, its note telling the acid order.
-cat > "$data/Quillbrook.json" <<'RECORD'
-{"lastFrame": 4, "array": [26, 21], "KnifeHitArr": ["", "true", "false"], "knife1_hitted": true, "timeCnt": 480}
-RECORD
-build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+from_record '{"lastFrame": 4, "array": [26, 21], "KnifeHitArr": ["", "true", "false"], "knife1_hitted": true, "timeCnt": 480}' <<'SCRIPT'
 adverts unsupported
 wait 10100
 tap loadbtn
@@ -58,10 +54,7 @@ expect MyVar.AcidClue true
 shot docs/screenshots/page.png
 SCRIPT
 # The locker's dial lock, two dials turned.
-cat > "$data/Quillbrook.json" <<'RECORD'
-{"lastFrame": 4, "downPressed": true, "TopCount": 5, "cframe": 4, "timeCnt": 480}
-RECORD
-build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+from_record '{"lastFrame": 4, "downPressed": true, "TopCount": 5, "cframe": 4, "timeCnt": 480}' <<'SCRIPT'
 adverts unsupported
 wait 10100
 tap loadbtn
@@ -95,10 +88,7 @@ wait 3500
 advert close
 SCRIPT
 # The count-down before an interstitial, two seconds before it is due.
-cat > "$data/Quillbrook.json" <<'RECORD'
-{"lastFrame": 5, "timeCnt": 2, "timerunss": 475, "min": "07", "sec": "55", "score": 3325}
-RECORD
-build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+from_record '{"lastFrame": 5, "timeCnt": 2, "timerunss": 475, "min": "07", "sec": "55", "score": 3325}' <<'SCRIPT'
 wait 10100
 advert close
 tap loadbtn
@@ -108,9 +98,6 @@ shot docs/screenshots/countdown.png
 SCRIPT
 # The letter lock of room f5 set to the patient number from the two films.
 rm -f "$data"/*
-cat > "$data/Quillbrook.json" <<'RECORD'
-{"lastFrame": 9, "downPressed": true, "TopCount": 31, "cframe": 9, "XrayClue1": true, "XrayClue2": true}
-RECORD
 {
   printf 'wait 10100\nadvert close\ntap loadbtn\nwait 900\ntap Clip6.mv31.content.door1\n'
   dial=1
@@ -119,14 +106,11 @@ RECORD
     dial=$((dial + 1))
   done
   printf 'shot docs/screenshots/xray-lock.png\n'
-} | build/quillbrook --headless --data-dir "$data" --script -
+} | from_record '{"lastFrame": 9, "downPressed": true, "TopCount": 31, "cframe": 9, "XrayClue1": true, "XrayClue2": true}'
 # The tile board of room f4 as it starts, once the tape has freed its cabinet.
 rm -f "$data"/*
-cat > "$data/Quillbrook.json" <<'RECORD'
-{"lastFrame": 8, "downPressed": true, "TopCount": 29, "cframe": 8, "tape1Num": 1, "timeCnt": 480,
- "timerunss": 2460, "min": "41", "sec": "00", "score": 17220}
-RECORD
-build/quillbrook --headless --data-dir "$data" --script - <<'SCRIPT'
+from_record '{"lastFrame": 8, "downPressed": true, "TopCount": 29, "cframe": 8, "tape1Num": 1, "timeCnt": 480,
+ "timerunss": 2460, "min": "41", "sec": "00", "score": 17220}' <<'SCRIPT'
 adverts unsupported
 wait 10100
 tap loadbtn

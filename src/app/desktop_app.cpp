@@ -199,23 +199,21 @@ int runDesktop(const DesktopOptions& options) {
         auto arrived = [&](const char* kind) {
           latency.received(kind, static_cast<double>(SDL_GetTicks() - event.common.timestamp));
         };
+        pointer.setFit(window.fit());  // the window may have been resized since the last event
         switch (event.type) {
           case SDL_QUIT: runtime.run([&] { session.lifecycle.close(); }); break;
           case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
             arrived("down");
-            pointer.setFit(window.fit());
             pointer.down(event.button.x, event.button.y);
             break;
           case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
             arrived("up");
-            pointer.setFit(window.fit());
             pointer.up(event.button.x, event.button.y);
             break;
           case SDL_MOUSEMOTION: {
             // Touches arrive here too (SDL_HINT_TOUCH_MOUSE_EVENTS), so one path serves both.
-            pointer.setFit(window.fit());
             const std::optional<platform::Point> at = pointer.move(event.motion.x, event.motion.y);
             SDL_SetCursor(at && runtime.stage().handCursorAt(*at) ? hand : arrow);
             break;
