@@ -1,9 +1,13 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "platform/display/svg_size.h"
+#include "platform/render/svg_asset.h"
 #include "platform/render/text_faces.h"
 #include "shipped_pictures.h"
 
@@ -41,6 +45,37 @@ TEST(PictureAssets, EveryTextFaceThePicturesUseIsLoadedAhead) {
       for (const platform::TextFace& face : platform::kTextFaces) listed |= face.family == fam && face.weight == wt;
       EXPECT_TRUE(listed) << path << ": " << fam << " " << wt;
     }
+  }
+}
+
+// Whether every pixel of the raster is fully opaque, the edges a fractional scale cuts
+// through left out.
+bool rasterIsOpaque(cairo_surface_t* raster, double coveredW, double coveredH) {
+  const unsigned char* data = cairo_image_surface_get_data(raster);
+  const int stride = cairo_image_surface_get_stride(raster);
+  for (int y = 0; y < static_cast<int>(coveredH); ++y)
+    for (int x = 0; x < static_cast<int>(coveredW); ++x)
+      if ((reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24) != 0xff) return false;
+  return true;
+}
+
+// What a picture declares opaque is not drawn beneath it: a wrong claim would leave holes
+// showing black, and a large opaque picture without the claim keeps the room under an open
+// close-up drawn and its rasters held.
+TEST(PictureAssets, OpaquePicturesSaySoAndOnlyThey) {
+  constexpr double kLarge = 480.0 * 690 / 4;  // a quarter of a room
+  constexpr double kScale = 0.5;
+  for (const auto& [path, svg] : shippedPictures()) {
+    const auto size = platform::readSvgSize(svg);
+    ASSERT_TRUE(size) << path;
+    if (!size->opaque && size->width * size->height < kLarge) continue;
+    platform::SvgAsset asset(path.string());
+    cairo_surface_t* raster = asset.rasterise(kScale, kScale);
+    ASSERT_NE(raster, nullptr) << path;
+    const bool opaque = rasterIsOpaque(raster, size->width * kScale, size->height * kScale);
+    cairo_surface_destroy(raster);
+    if (size->opaque) EXPECT_TRUE(opaque) << path << " says it is opaque but lets light through";
+    else EXPECT_FALSE(opaque) << path << " is opaque: say so with data-opaque=\"true\"";
   }
 }
 

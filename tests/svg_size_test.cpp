@@ -27,6 +27,8 @@ TEST(SvgSize, ReadsTheRootElementOnly) {
   struct Case {
     const char* document;
     double width, height;  // 0 when no size can be read
+    double detail = 1;
+    bool opaque = false;
   };
   const Case cases[] = {
       {R"(<svg width="12" height="34"/>)", 12, 34},
@@ -40,6 +42,14 @@ TEST(SvgSize, ReadsTheRootElementOnly) {
       {R"(<svgx width="10" height="10">)", 0, 0},
       {R"(not a picture)", 0, 0},
       {R"(<svg width="10" height="10")", 0, 0},
+      {R"(<svg width="8" height="8" data-raster-detail="0.25">)", 8, 8, 0.25},
+      {R"(<svg viewBox="0 0 8 8" data-raster-detail="1">)", 8, 8, 1},
+      {R"(<svg width="8" height="8" data-raster-detail="0">)", 8, 8, 1},
+      {R"(<svg width="8" height="8" data-raster-detail="2">)", 8, 8, 1},
+      {R"(<svg width="8" height="8" data-raster-detail="half">)", 8, 8, 1},
+      {R"(<svg width="8" height="8" data-raster-detail="0.5x">)", 8, 8, 1},
+      {R"(<svg width="8" height="8" data-opaque="true">)", 8, 8, 1, true},
+      {R"(<svg width="8" height="8" data-opaque="yes">)", 8, 8, 1, false},
   };
   for (const Case& c : cases) {
     const auto size = readSvgSize(c.document);
@@ -49,6 +59,8 @@ TEST(SvgSize, ReadsTheRootElementOnly) {
       ASSERT_TRUE(size) << c.document;
       EXPECT_DOUBLE_EQ(size->width, c.width) << c.document;
       EXPECT_DOUBLE_EQ(size->height, c.height) << c.document;
+      EXPECT_DOUBLE_EQ(size->detail, c.detail) << c.document;
+      EXPECT_EQ(size->opaque, c.opaque) << c.document;
     }
   }
 }

@@ -47,4 +47,33 @@ TEST(UpcomingPicturesTest, NearerFramesFirstAheadBeforeBackAndChildrenOnTheirFir
   fs::remove_all(root);
 }
 
+// Closing a close-up shows the room again at once: what an opaque sibling hides comes first.
+TEST(UpcomingPicturesTest, WhatACoverHidesComesBeforeOtherFrames) {
+  const fs::path root = fs::temp_directory_path() / ("qb-upcoming-cover-" + std::to_string(::getpid()));
+  fs::create_directories(root / "clips");
+  fs::create_directories(root / "pictures");
+  std::ofstream(root / "pictures" / "room.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+  std::ofstream(root / "pictures" / "next.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+  std::ofstream(root / "pictures" / "closeup.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" data-opaque="true"><rect width="10" height="10"/></svg>)";
+  std::ofstream(root / "clips" / "test.json") << R"({
+    "Scene": { "frames": 2, "layers": [
+      { "frames": [1, 2], "picture": "room.svg", "x": 1, "y": 1 },
+      { "frames": [2, 2], "picture": "next.svg" },
+      { "frames": [1, 2], "picture": "closeup.svg" } ] }
+  })";
+  {
+    platform::Runtime runtime(root.string());
+    std::unique_ptr<platform::Clip> scene = runtime.factory().create("Scene");
+    scene->gotoAndStop(1);
+    std::vector<std::string> names;
+    for (const auto& asset : platform::upcomingPictures(*scene))
+      names.push_back(fs::path(asset->path()).stem().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"room", "next"}));
+  }
+  fs::remove_all(root);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@ class Picture : public DisplayObject {
  public:
   explicit Picture(std::shared_ptr<SvgAsset> asset) : DisplayObject(Kind::Picture), asset_(std::move(asset)) {}
   SvgAsset& asset() const { return *asset_; }
+  const std::shared_ptr<SvgAsset>& assetHandle() const { return asset_; }
   Rect ownBounds() const override { return {0, 0, asset_->width(), asset_->height()}; }
 
  private:

@@ -93,6 +93,15 @@ std::optional<SvgSize> viewBoxSize(std::string_view box) {
   return SvgSize{v[2], v[3]};
 }
 
+// data-raster-detail when it is a number in (0, 1]; anything else keeps full detail.
+double rasterDetail(std::string_view tag) {
+  const auto text = attribute(tag, "data-raster-detail");
+  if (!text) return 1;
+  size_t used = 0;
+  const auto value = leadingNumber(*text, used);
+  return value && used == text->size() && *value > 0 && *value <= 1 ? *value : 1;
+}
+
 }  // namespace
 
 std::optional<SvgSize> readSvgSize(std::string_view document) {
@@ -100,9 +109,14 @@ std::optional<SvgSize> readSvgSize(std::string_view document) {
   if (!tag) return std::nullopt;
   const auto w = attribute(*tag, "width"), h = attribute(*tag, "height");
   const auto pw = w ? pixels(*w) : std::nullopt, ph = h ? pixels(*h) : std::nullopt;
-  if (pw && ph) return SvgSize{*pw, *ph};
-  const auto box = attribute(*tag, "viewBox");
-  return box ? viewBoxSize(*box) : std::nullopt;
+  std::optional<SvgSize> size;
+  if (pw && ph) size = SvgSize{*pw, *ph};
+  else if (const auto box = attribute(*tag, "viewBox")) size = viewBoxSize(*box);
+  if (size) {
+    size->detail = rasterDetail(*tag);
+    size->opaque = attribute(*tag, "data-opaque") == "true";
+  }
+  return size;
 }
 
 }  // namespace platform

@@ -22,22 +22,23 @@ std::size_t RasterCache::budgetForScreen(int w, int h) {
   return kBudgetHalfScreens * static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 2;
 }
 
-RasterCache::Key RasterCache::keyOf(const SvgAsset& asset, double sx, double sy) {
-  return {asset.path(), std::lround(sx * 1000), std::lround(sy * 1000)};
+RasterCache::Key RasterCache::keyOf(SvgAsset& asset, double sx, double sy) {
+  const double d = asset.detail();
+  return {asset.path(), std::lround(sx * d * 1000), std::lround(sy * d * 1000)};
 }
 
-bool RasterCache::holds(const SvgAsset& asset, double sx, double sy) const {
+bool RasterCache::holds(SvgAsset& asset, double sx, double sy) const {
   return index_.count(keyOf(asset, sx, sy)) != 0;
 }
 
 std::size_t RasterCache::bytesFor(SvgAsset& asset, double sx, double sy) {
-  const auto [pw, ph] = asset.rasterSize(sx, sy);
+  const auto [pw, ph] = asset.rasterSize(sx * asset.detail(), sy * asset.detail());
   if (pw <= 0) return 0;
   return static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pw)) * static_cast<std::size_t>(ph);
 }
 
 cairo_surface_t* RasterCache::add(Key key, SvgAsset& asset, double sx, double sy, std::size_t bytes, bool expected) {
-  cairo_surface_t* surface = asset.rasterise(sx, sy);
+  cairo_surface_t* surface = asset.rasterise(sx * asset.detail(), sy * asset.detail());
   if (!surface) return nullptr;
   ++made_;
   if (expected) {
@@ -66,7 +67,10 @@ cairo_surface_t* RasterCache::raster(SvgAsset& asset, double sx, double sy) {
 
 bool RasterCache::prefetch(SvgAsset& asset, double sx, double sy) {
   Key key = keyOf(asset, sx, sy);
-  if (index_.count(key)) return false;
+  if (auto it = index_.find(key); it != index_.end()) {
+    it->second->lookAhead = lookAhead_;  // still expected: later rasters made ahead spare it
+    return false;
+  }
   const std::size_t bytes = bytesFor(asset, sx, sy);
   if (bytes == 0 || !makeRoomAhead(bytes)) return false;
   return add(std::move(key), asset, sx, sy, bytes, true) != nullptr;

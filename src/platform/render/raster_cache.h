@@ -27,16 +27,18 @@ class RasterCache {
 
   // Rasters asked for from now on belong to a new frame.
   void beginFrame() { ++frame_; }
-  // The picture at scale (sx, sy), rasterised now when not held; null when it cannot be
-  // drawn. The surface stays valid until the next frame begins.
+  // The picture for a device scale (sx, sy), rasterised now when not held, at that scale
+  // times the picture's detail; null when it cannot be drawn. The surface stays valid
+  // until the next frame begins.
   cairo_surface_t* raster(SvgAsset& asset, double sx, double sy);
-  bool holds(const SvgAsset& asset, double sx, double sy) const;
+  bool holds(SvgAsset& asset, double sx, double sy) const;
   // Rasters made ahead of need from now on belong to a new look ahead; the older ones may
   // give way to them.
   void beginLookAhead() { ++lookAhead_; }
   // Rasterises a picture ahead of need when the budget has room for it, making room from
   // rasters neither in the current frame nor made ahead in this look ahead. It is then the
-  // first to go when a frame needs room. True when it made one.
+  // first to go when a frame needs room. True when it made one; one already held is kept
+  // for this look ahead.
   bool prefetch(SvgAsset& asset, double sx, double sy);
 
   void setBudget(std::size_t bytes);
@@ -46,7 +48,7 @@ class RasterCache {
   std::uint64_t made() const { return made_; }  // rasters made so far
 
  private:
-  using Key = std::tuple<std::string, long, long>;  // path, scale x 1000
+  using Key = std::tuple<std::string, long, long>;  // path, raster scale x 1000
   struct Entry {
     Key key;
     cairo_surface_t* surface;
@@ -54,7 +56,7 @@ class RasterCache {
     std::uint64_t frame;      // the last frame that drew it
     std::uint64_t lookAhead;  // the look ahead that made it, or 0
   };
-  static Key keyOf(const SvgAsset& asset, double sx, double sy);
+  static Key keyOf(SvgAsset& asset, double sx, double sy);
   static std::size_t bytesFor(SvgAsset& asset, double sx, double sy);  // 0: it cannot be drawn
   // Rasterises and keeps a picture: most recent first, or last when only expected.
   cairo_surface_t* add(Key key, SvgAsset& asset, double sx, double sy, std::size_t bytes, bool expected);

@@ -8,6 +8,7 @@
 #include "platform/display/picture.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
+#include "platform/render/occlusion.h"
 #include "platform/render/raster_cache.h"
 
 namespace platform {
@@ -30,6 +31,29 @@ bool inClip(cairo_t* cr, double w, double h) {
   return w > 0 && h > 0 && x1 < w && y1 < h && x2 > 0 && y2 > 0;
 }
 
+// Whether the transform maps stage units to device pixels at the device scale, untilted:
+// rasters made for the device scale can then be copied pixel for pixel.
+bool atDeviceScale(const cairo_matrix_t& m, const Device& device) {
+  return std::fabs(m.xy) < 1e-9 && std::fabs(m.yx) < 1e-9 && std::fabs(m.xx - device.sx) < 1e-6 &&
+         std::fabs(m.yy - device.sy) < 1e-6;
+}
+
+// Paints a raster made at `rasterScale` times the stage unit through the current transform.
+// Its edge pixels are stretched, not faded into what lies outside: an enlarged raster would
+// otherwise show a soft rim.
+void paintRaster(cairo_t* cr, cairo_surface_t* raster, Point rasterScale, double alpha) {
+  cairo_save(cr);
+  cairo_scale(cr, 1 / rasterScale.x, 1 / rasterScale.y);
+  cairo_set_source_surface(cr, raster, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster));
+  cairo_clip(cr);
+  if (alpha >= 1) cairo_paint(cr);
+  else cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
 void drawPicture(cairo_t* cr, Picture& picture, const Device& device, double alpha) {
   // Strips scrolled out of their window and the like: drawing nothing, they need no raster.
   if (!inClip(cr, picture.asset().width(), picture.asset().height())) return;
@@ -37,25 +61,21 @@ void drawPicture(cairo_t* cr, Picture& picture, const Device& device, double alp
   if (!raster) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  cairo_save(cr);
-  // The raster already carries the device scale: undo it here.
-  const bool plain = std::fabs(m.xy) < 1e-9 && std::fabs(m.yx) < 1e-9 && std::fabs(m.xx - device.sx) < 1e-6 &&
-                     std::fabs(m.yy - device.sy) < 1e-6;
-  if (plain) {
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, raster, std::round(m.x0), std::round(m.y0));
-  } else {
-    cairo_scale(cr, 1 / device.sx, 1 / device.sy);
-    cairo_set_source_surface(cr, raster, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  const double detail = picture.asset().detail();
+  if (detail < 1 || !atDeviceScale(m, device)) {
+    paintRaster(cr, raster, {device.sx * detail, device.sy * detail}, alpha);
+    return;
   }
+  // The raster already carries the device scale: copy it to whole pixels.
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, raster, std::round(m.x0), std::round(m.y0));
   if (alpha >= 1) cairo_paint(cr);
   else cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
 }
 
-void drawText(cairo_t* cr, TextField& text, double alpha) {
-  if (text.text.empty()) return;
+PangoLayout* layOut(cairo_t* cr, const TextField& text) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* font = pango_font_description_from_string(text.font.c_str());
   pango_layout_set_font_description(layout, font);
@@ -66,6 +86,11 @@ void drawText(cairo_t* cr, TextField& text, double alpha) {
                                      : text.align == TextField::Align::Right ? PANGO_ALIGN_RIGHT
                                                                              : PANGO_ALIGN_LEFT);
   pango_layout_set_text(layout, text.text.c_str(), -1);
+  return layout;
+}
+
+// Shows a laid-out text in its box, centred down it, from the box's top left corner.
+void showLayout(cairo_t* cr, PangoLayout* layout, const TextField& text, double alpha) {
   int w = 0, h = 0;
   pango_layout_get_pixel_size(layout, &w, &h);
   cairo_save(cr);
@@ -73,7 +98,42 @@ void drawText(cairo_t* cr, TextField& text, double alpha) {
   setColour(cr, text.colour, alpha);
   pango_cairo_show_layout(cr, layout);
   cairo_restore(cr);
+}
+
+void drawText(cairo_t* cr, TextField& text, const Device& device, double alpha) {
+  if (text.text.empty()) return;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (atDeviceScale(m, device)) {
+    PangoLayout* layout = layOut(cr, text);
+    showLayout(cr, layout, text, alpha);
+    g_object_unref(layout);
+    return;
+  }
+  // Scaled or turned, as an item flying to the bar is: laid out at the device scale and its
+  // pixels transformed, like a picture's. Cairo keeps a set of glyphs for every transform it
+  // meets, so drawing the glyphs at each frame of an animation would pile them up.
+  cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* measure = cairo_create(probe);
+  cairo_scale(measure, device.sx, device.sy);
+  PangoLayout* layout = layOut(measure, text);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  const int pw = static_cast<int>(std::ceil(std::fmax(text.width, w) * device.sx));
+  const int ph = static_cast<int>(std::ceil(std::fmax(text.height, h) * device.sy));
+  if (pw > 0 && ph > 0) {
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_t* lcr = cairo_create(layer);
+    cairo_scale(lcr, device.sx, device.sy);
+    pango_cairo_update_layout(lcr, layout);
+    showLayout(lcr, layout, text, 1.0);
+    cairo_destroy(lcr);
+    paintRaster(cr, layer, {device.sx, device.sy}, alpha);
+    cairo_surface_destroy(layer);
+  }
   g_object_unref(layout);
+  cairo_destroy(measure);
+  cairo_surface_destroy(probe);
 }
 
 void clipIris(cairo_t* cr, DisplayObject& node) {
@@ -95,10 +155,12 @@ void drawNode(cairo_t* cr, DisplayObject& node, const Device& device, double inh
 void drawContent(cairo_t* cr, DisplayObject& node, const Device& device, double alpha) {
   switch (node.kind()) {
     case DisplayObject::Kind::Picture: drawPicture(cr, static_cast<Picture&>(node), device, alpha); break;
-    case DisplayObject::Kind::Text: drawText(cr, static_cast<TextField&>(node), alpha); break;
+    case DisplayObject::Kind::Text: drawText(cr, static_cast<TextField&>(node), device, alpha); break;
     case DisplayObject::Kind::Clip: break;
   }
-  for (const auto& child : node.children()) drawNode(cr, *child, device, alpha);
+  const auto& children = node.children();
+  for (size_t i = static_cast<size_t>(coveredChildren(node)); i < children.size(); ++i)
+    drawNode(cr, *children[i], device, alpha);
 }
 
 void drawGlow(cairo_t* cr, DisplayObject& node, const Device& device, double alpha) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -46,6 +48,21 @@ RsvgHandle* parseFile(const std::string& path) {
   return text ? parse(*text, path) : nullptr;
 }
 
+// Whether every pixel the picture wholly covers is fully opaque; the edge row and column a
+// fractional scale cuts through do not count. Stops at the first pixel that lets light through.
+bool coversFully(cairo_surface_t* surface, double coveredW, double coveredH) {
+  const int w = static_cast<int>(coveredW), h = static_cast<int>(coveredH);
+  if (w <= 0 || h <= 0) return false;
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SvgAsset::load() {
@@ -57,6 +74,8 @@ bool SvgAsset::load() {
   if (const auto size = readSvgSize(*text)) {
     width_ = size->width;
     height_ = size->height;
+    detail_ = size->detail;
+    declaredOpaque_ = opaque_ = size->opaque;
     loaded_ = true;
     return true;
   }
@@ -96,6 +115,7 @@ void SvgAsset::markBroken() {
 
 double SvgAsset::width() { return load() ? width_ : 0; }
 double SvgAsset::height() { return load() ? height_ : 0; }
+double SvgAsset::detail() { return load() ? detail_ : 1; }
 
 std::pair<int, int> SvgAsset::rasterSize(double sx, double sy) {
   if (!load() || width_ <= 0 || height_ <= 0) return {0, 0};
@@ -122,6 +142,7 @@ cairo_surface_t* SvgAsset::rasterise(double sx, double sy) {
   cairo_destroy(cr);
   g_object_unref(handle);
   cairo_surface_flush(surface);
+  opaque_ = declaredOpaque_ || coversFully(surface, width_ * sx, height_ * sy);
   return surface;
 }
 

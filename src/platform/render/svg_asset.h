@@ -24,6 +24,10 @@ class SvgAsset {
   bool check();  // parses it all: false (and a logged reason) when it cannot be drawn
   double width();
   double height();
+  double detail();  // the share of the device resolution its raster needs (see SvgSize)
+  // Whether it paints every pixel of its rectangle fully: declared so, or shown so by its
+  // last raster.
+  bool opaque() { return load() && opaque_; }
   // The pixel size of its raster at scale (sx, sy); 0 x 0 when it cannot be drawn.
   std::pair<int, int> rasterSize(double sx, double sy);
   // A new raster of the picture at scale (sx, sy), owned by the caller; null when the
@@ -33,7 +37,8 @@ class SvgAsset {
  private:
   std::string path_;
   bool tried_ = false, loaded_ = false;
-  double width_ = 0, height_ = 0;
+  double width_ = 0, height_ = 0, detail_ = 1;
+  bool declaredOpaque_ = false, opaque_ = false;
   void markBroken();
 };
 

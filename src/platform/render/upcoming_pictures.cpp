@@ -5,15 +5,18 @@
 
 #include "platform/display/clip.h"
 #include "platform/display/clip_library.h"
+#include "platform/display/picture.h"
+#include "platform/render/occlusion.h"
 
 namespace platform {
 
 namespace {
 
 constexpr int kChildLevels = 2;
+constexpr int kHidden = 0;  // the rank of what is on screen but covered
 
 struct Candidate {
-  int rank;   // 2d - 1 for the frame d ahead, 2d for the frame d back
+  int rank;   // 2d - 1 for the frame d ahead, 2d for the frame d back, 0 when covered
   size_t order;
   std::shared_ptr<SvgAsset> asset;
 };
@@ -23,7 +26,11 @@ class Collector {
   void visit(DisplayObject& node) {
     if (!node.visible) return;
     if (Clip* clip = node.asClip()) fromTimeline(*clip);
-    for (const auto& child : node.children()) visit(*child);
+    const auto& children = node.children();
+    const size_t covered = static_cast<size_t>(coveredChildren(node));
+    // What an open close-up hides shows again when it closes: that comes first.
+    for (size_t i = 0; i < covered; ++i) shown(*children[i]);
+    for (size_t i = covered; i < children.size(); ++i) visit(*children[i]);
   }
 
   std::vector<std::shared_ptr<SvgAsset>> result() {
@@ -49,6 +56,13 @@ class Collector {
       const int rank = ahead ? 2 * ahead - 1 : 2 * back;
       place(layer, library, rank, kChildLevels);
     }
+  }
+
+  void shown(DisplayObject& node) {
+    if (!node.visible) return;
+    if (node.kind() == DisplayObject::Kind::Picture)
+      found_.push_back({kHidden, found_.size(), static_cast<Picture&>(node).assetHandle()});
+    for (const auto& child : node.children()) shown(*child);
   }
 
   void place(const LayerDef& layer, ClipLibrary& library, int rank, int levels) {

@@ -1,0 +1,72 @@
+#include "platform/render/occlusion.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/display/display_object.h"
+#include "platform/display/picture.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kEps = 1e-6;
+
+Rect intersection(const Rect& a, const Rect& b) {
+  const double l = std::fmax(a.x, b.x), t = std::fmax(a.y, b.y);
+  const double r = std::fmin(a.x + a.w, b.x + b.w), bottom = std::fmin(a.y + a.h, b.y + b.h);
+  return r > l && bottom > t ? Rect{l, t, r - l, bottom - t} : Rect{};
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+  return inner.empty() || (outer.x <= inner.x + kEps && outer.y <= inner.y + kEps &&
+                           outer.x + outer.w >= inner.x + inner.w - kEps && outer.y + outer.h >= inner.y + inner.h - kEps);
+}
+
+// The rectangle, in the parent's coordinates, that this node is sure to paint over
+// completely.
+std::optional<Rect> opaqueArea(const DisplayObject& node) {
+  if (!node.visible || node.alpha < 0.999 || node.iris) return std::nullopt;
+  const Affine t = node.localTransform();
+  if (std::fabs(t.b) > kEps || std::fabs(t.c) > kEps) return std::nullopt;
+  std::optional<Rect> inner;
+  if (node.kind() == DisplayObject::Kind::Picture) {
+    const auto& picture = static_cast<const Picture&>(node);
+    if (picture.asset().opaque()) inner = picture.ownBounds();
+  } else if (node.kind() == DisplayObject::Kind::Clip) {
+    for (const auto& child : node.children())
+      if ((inner = opaqueArea(*child))) break;
+  }
+  if (!inner) return std::nullopt;
+  Rect area = t.mapRect(*inner);
+  if (node.mask) area = intersection(area, *node.mask);
+  if (area.empty()) return std::nullopt;
+  return area;
+}
+
+// What a child may paint, in its parent's coordinates, its halo included.
+Rect paintedArea(const DisplayObject& child) {
+  Rect r = child.localTransform().mapRect(child.bounds());
+  if (child.glow) {
+    const double g = child.glow->radius * 2;
+    r = {r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g};
+  }
+  return child.mask ? intersection(r, *child.mask) : r;
+}
+
+}  // namespace
+
+int coveredChildren(const DisplayObject& node) {
+  const auto& children = node.children();
+  for (int i = static_cast<int>(children.size()) - 1; i > 0; --i) {
+    const auto area = opaqueArea(*children[i]);
+    if (!area) continue;
+    // Only the topmost cover is tried: it is the open close-up, or nothing worth the search.
+    for (int j = 0; j < i; ++j)
+      if (children[j]->visible && !encloses(*area, paintedArea(*children[j]))) return 0;
+    return i;
+  }
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+
+class DisplayObject;
+
+// How many of a node's children lie hidden under a later sibling: the index of the last
+// child whose opaque content covers everything its earlier siblings draw, or 0. An open
+// close-up hides its room this way, so the room is neither drawn nor keeps its rasters
+// pinned. Content counts as opaque once its picture's raster has shown it to be, and only
+// while it is untilted, unfaded and not being revealed.
+int coveredChildren(const DisplayObject& node);
+
+}  // namespace platform
