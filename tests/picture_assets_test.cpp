@@ -8,7 +8,6 @@
 
 #include "platform/display/svg_size.h"
 #include "platform/render/svg_asset.h"
-#include "platform/render/text_faces.h"
 #include "shipped_pictures.h"
 
 namespace {
@@ -28,24 +27,6 @@ TEST(PictureAssets, EveryGradientAPictureDefinesIsPaintedWith) {
       EXPECT_TRUE(used.count((*it)[1].str())) << path << " defines gradient " << (*it)[1] << " but never uses it";
   }
   EXPECT_GT(pictures.size(), 100u);
-}
-
-// A face missing from the list is loaded on the first tap that shows it instead of ahead.
-TEST(PictureAssets, EveryTextFaceThePicturesUseIsLoadedAhead) {
-  const std::regex text(R"re(<\w+\b[^>]*\bfont-family=[^>]*>)re");  // texts and the groups they inherit from
-  const std::regex family(R"re(font-family="([^"]+)")re"), weight(R"re(font-weight="([^"]+)")re");
-  for (const auto& [path, svg] : shippedPictures()) {
-    for (std::sregex_iterator it(svg.begin(), svg.end(), text), end; it != end; ++it) {
-      const std::string tag = it->str();
-      std::smatch f, w;
-      std::regex_search(tag, f, family);
-      const std::string fam = f[1].str();
-      const std::string wt = std::regex_search(tag, w, weight) ? w[1].str() : "normal";
-      bool listed = false;
-      for (const platform::TextFace& face : platform::kTextFaces) listed |= face.family == fam && face.weight == wt;
-      EXPECT_TRUE(listed) << path << ": " << fam << " " << wt;
-    }
-  }
 }
 
 // Whether every pixel of the raster is fully opaque, the edges a fractional scale cuts

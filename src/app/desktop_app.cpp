@@ -17,7 +17,6 @@
 #include "platform/core/log.h"
 #include "platform/network/netlink_watch.h"
 #include "platform/render/svg_asset.h"
-#include "platform/render/text_faces.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -129,7 +128,7 @@ int runDesktop(const DesktopOptions& options) {
     GameSession session(sessionOptions, sound,
                         scriptLines ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : systemNetwork);
     platform::Runtime& runtime = session.runtime;
-    GameWindow window(sdlWindow, session.services.settings.scale);
+    GameWindow window(sdlWindow, session.services.settings.scale, runtime.library().pictures().root());
     WindowPointer pointer(runtime);
     const Uint64 origin = SDL_GetTicks64();
     auto now = [origin] { return static_cast<platform::Millis>(SDL_GetTicks64() - origin); };
@@ -153,11 +152,9 @@ int runDesktop(const DesktopOptions& options) {
         if (firstFrame) {
           firstFrame = false;
           if (options.exitAfterFirstFrame) break;
-          // After the first picture: opening the device, drawing the icon and loading the
-          // text faces take a while.
+          // After the first picture: opening the device and drawing the icon take a while.
           sound.open();
           setWindowIcon(sdlWindow, options.iconFile);
-          platform::warmTextFaces();
         }
       }
       if (script) {

@@ -10,7 +10,8 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kBudgetHalfScreens = 5;
+constexpr std::size_t kBudgetScreens = 3;
+constexpr std::size_t kBudgetCeiling = 20u << 20;
 
 }  // namespace
 
@@ -19,7 +20,8 @@ RasterCache::~RasterCache() {
 }
 
 std::size_t RasterCache::budgetForScreen(int w, int h) {
-  return kBudgetHalfScreens * static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 2;
+  const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
+  return std::min(kBudgetScreens * screen, kBudgetCeiling);
 }
 
 RasterCache::Key RasterCache::keyOf(SvgAsset& asset, double sx, double sy) {

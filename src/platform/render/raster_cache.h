@@ -21,8 +21,9 @@ class RasterCache {
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
 
-  // Two and a half screens of pixels for a w x h device: a room, a close-up over it and
-  // the bar, or a room and the next one drawn ahead.
+  // Three screens of pixels for a w x h device, and never more than 20 MiB: a room kept
+  // under an open close-up with its pieces and the bar, so that closing it draws at once,
+  // or a room and what is drawn ahead of the next tap.
   static std::size_t budgetForScreen(int w, int h);
 
   // Rasters asked for from now on belong to a new frame.
