@@ -134,6 +134,21 @@ TEST_F(RendererTest, ASmoothPictureIsRasterisedAtItsDetailAndDrawnOverItsWholeRe
   EXPECT_EQ(pixel(8, 8), 0u);
 }
 
+// The halo is drawn inside a layer kept to the object's area: it must still reach out the
+// glow's radius.
+TEST_F(RendererTest, AGlowShinesAroundItsObjectOutToItsRadius) {
+  DisplayObject root(DisplayObject::Kind::Clip);
+  DisplayObject& tile = root.addChild(std::make_unique<DisplayObject>(DisplayObject::Kind::Clip));
+  place(tile, "piece");
+  tile.x = tile.y = 10;
+  tile.glow = platform::GlowFilter{0xffff00, 1, 4};
+  draw(root);
+  EXPECT_EQ(pixel(14, 14), 0x0000ffu);  // the object itself, on top
+  EXPECT_NE(pixel(21, 14), 0u);         // 3 units right of it
+  EXPECT_NE(pixel(14, 7), 0u);          // 3 units above it
+  EXPECT_EQ(pixel(30, 30), 0u);
+}
+
 // An item flying to the bar turns and shrinks with its count on it: each frame's transform
 // is new, and glyphs drawn under each would be kept by cairo for each of them.
 TEST_F(RendererTest, TextUnderAChangingTransformIsDrawnWhereItBelongsWithoutPilingUpGlyphs) {

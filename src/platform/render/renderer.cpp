@@ -163,8 +163,25 @@ void drawContent(cairo_t* cr, DisplayObject& node, const Device& device, double 
     drawNode(cr, *children[i], device, alpha);
 }
 
+// Keeps a scratch layer to the node's own area, `pad` around it: a layer takes the size
+// of the clip, and a whole screen's worth composited once per stamp of a glow made a
+// glowing tile cost 35 ms a frame.
+void clipToBounds(cairo_t* cr, DisplayObject& node, double pad) {
+  const Rect b = node.bounds();
+  cairo_rectangle(cr, b.x - pad, b.y - pad, b.w + 2 * pad, b.h + 2 * pad);
+  cairo_clip(cr);
+}
+
+// How far halos inside the node reach past its bounds.
+double glowReach(const DisplayObject& node) {
+  double reach = node.glow ? node.glow->radius : 0;
+  for (const auto& child : node.children()) reach = std::fmax(reach, glowReach(*child));
+  return reach;
+}
+
 void drawGlow(cairo_t* cr, DisplayObject& node, const Device& device, double alpha) {
   // Halo: the object's silhouette in the glow colour, stamped around it, under the object.
+  clipToBounds(cr, node, glowReach(node) + 1);
   cairo_push_group(cr);
   drawContent(cr, node, device, 1.0);
   cairo_pattern_t* shape = cairo_pop_group(cr);
@@ -204,6 +221,7 @@ void drawNode(cairo_t* cr, DisplayObject& node, const Device& device, double inh
     drawGlow(cr, node, device, alpha);
   } else if (group) {
     // Children of a translucent clip must not show through each other.
+    clipToBounds(cr, node, glowReach(node) + 1);
     cairo_push_group(cr);
     drawContent(cr, node, device, 1.0);
     cairo_pop_group_to_source(cr);
