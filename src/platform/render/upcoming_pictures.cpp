@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kChildLevels = 2;
+constexpr int kChildLevels = 4;
 constexpr int kHidden = 0;  // the rank of what is on screen but covered
 
 struct Candidate {
