@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_script.h"
 #include "game_fixture.h"
 
 using nlohmann::json;
@@ -148,4 +149,19 @@ TEST_F(ScriptDriverTest, StateNamesTheOpenCloseUpAndFlushesEachLine) {
   EXPECT_EQ(open["label"], page.currentLabel());
   session->runtime.run([&] { ads().clip("panel").gotoAndStop(1); });
   EXPECT_TRUE(pageState().is_null());
+}
+
+// In the window, a script that ends on a wait keeps the window open until it has passed.
+TEST_F(ScriptDriverTest, AWindowScriptEndingOnAWaitIsOverOnlyOnceItHasPassed) {
+  int taps = 0;
+  app::WindowScript script(*session, network, {"wait 500"}, [&](platform::Point) { ++taps; });
+  script.step(100);
+  EXPECT_FALSE(script.over());
+  EXPECT_EQ(script.nextDeadline(), std::optional<platform::Millis>(600));
+  script.step(599);
+  EXPECT_FALSE(script.over());
+  script.step(600);
+  EXPECT_TRUE(script.over());
+  EXPECT_FALSE(script.failed());
+  EXPECT_EQ(taps, 0);
 }

@@ -21,7 +21,8 @@ class WindowScript : public ScriptHost {
   void step(platform::Millis now);
   // When the next line is due, or nothing while a tap is on its way or the script is over.
   std::optional<platform::Millis> nextDeadline() const;
-  bool over() const { return next_ >= lines_.size() || failed_; }
+  // Over once every line has run and a last wait has passed.
+  bool over() const { return failed_ || (next_ >= lines_.size() && now_ >= resumeAt_); }
   bool failed() const { return failed_; }
   const std::string& error() const { return driver_.error(); }
 
