@@ -24,23 +24,27 @@ std::size_t RasterCache::budgetForScreen(int w, int h) {
   return std::min(kBudgetScreens * screen, kBudgetCeiling);
 }
 
-RasterCache::Key RasterCache::keyOf(SvgAsset& asset, double sx, double sy) {
+Point RasterCache::rasterScale(SvgAsset& asset, double sx, double sy) {
   const double d = asset.detail();
-  return {asset.path(), std::lround(sx * d * 1000), std::lround(sy * d * 1000)};
+  return {sx * d, sy * d};
+}
+
+RasterCache::Key RasterCache::keyOf(const SvgAsset& asset, Point scale) {
+  return {asset.path(), std::lround(scale.x * 1000), std::lround(scale.y * 1000)};
 }
 
 bool RasterCache::holds(SvgAsset& asset, double sx, double sy) const {
-  return index_.count(keyOf(asset, sx, sy)) != 0;
+  return index_.count(keyOf(asset, rasterScale(asset, sx, sy))) != 0;
 }
 
-std::size_t RasterCache::bytesFor(SvgAsset& asset, double sx, double sy) {
-  const auto [pw, ph] = asset.rasterSize(sx * asset.detail(), sy * asset.detail());
+std::size_t RasterCache::bytesFor(SvgAsset& asset, Point scale) {
+  const auto [pw, ph] = asset.rasterSize(scale.x, scale.y);
   if (pw <= 0) return 0;
   return static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pw)) * static_cast<std::size_t>(ph);
 }
 
-cairo_surface_t* RasterCache::add(Key key, SvgAsset& asset, double sx, double sy, std::size_t bytes, bool expected) {
-  cairo_surface_t* surface = asset.rasterise(sx * asset.detail(), sy * asset.detail());
+cairo_surface_t* RasterCache::add(Key key, SvgAsset& asset, Point scale, std::size_t bytes, bool expected) {
+  cairo_surface_t* surface = asset.rasterise(scale.x, scale.y);
   if (!surface) return nullptr;
   ++made_;
   if (expected) {
@@ -55,27 +59,29 @@ cairo_surface_t* RasterCache::add(Key key, SvgAsset& asset, double sx, double sy
 }
 
 cairo_surface_t* RasterCache::raster(SvgAsset& asset, double sx, double sy) {
-  Key key = keyOf(asset, sx, sy);
+  const Point scale = rasterScale(asset, sx, sy);
+  Key key = keyOf(asset, scale);
   if (auto it = index_.find(key); it != index_.end()) {
     entries_.splice(entries_.begin(), entries_, it->second);
     it->second->frame = frame_;
     return it->second->surface;
   }
-  const std::size_t bytes = bytesFor(asset, sx, sy);
+  const std::size_t bytes = bytesFor(asset, scale);
   if (bytes == 0) return nullptr;
   makeRoom(bytes);  // first, so the old pixels are gone before the new ones are drawn
-  return add(std::move(key), asset, sx, sy, bytes, false);
+  return add(std::move(key), asset, scale, bytes, false);
 }
 
 bool RasterCache::prefetch(SvgAsset& asset, double sx, double sy) {
-  Key key = keyOf(asset, sx, sy);
+  const Point scale = rasterScale(asset, sx, sy);
+  Key key = keyOf(asset, scale);
   if (auto it = index_.find(key); it != index_.end()) {
     it->second->lookAhead = lookAhead_;  // still expected: later rasters made ahead spare it
     return false;
   }
-  const std::size_t bytes = bytesFor(asset, sx, sy);
+  const std::size_t bytes = bytesFor(asset, scale);
   if (bytes == 0 || !makeRoomAhead(bytes)) return false;
-  return add(std::move(key), asset, sx, sy, bytes, true) != nullptr;
+  return add(std::move(key), asset, scale, bytes, true) != nullptr;
 }
 
 void RasterCache::setBudget(std::size_t bytes) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/display/geometry.h"
 #include "platform/render/svg_asset.h"
 
 namespace platform {
@@ -25,6 +26,8 @@ class RasterCache {
   // under an open close-up with its pieces and the bar, so that closing it draws at once,
   // or a room and what is drawn ahead of the next tap.
   static std::size_t budgetForScreen(int w, int h);
+  // The scale a picture's raster is made at for a device scale: that times its detail.
+  static Point rasterScale(SvgAsset& asset, double sx, double sy);
 
   // Rasters asked for from now on belong to a new frame.
   void beginFrame() { ++frame_; }
@@ -57,10 +60,10 @@ class RasterCache {
     std::uint64_t frame;      // the last frame that drew it
     std::uint64_t lookAhead;  // the look ahead that made it, or 0
   };
-  static Key keyOf(SvgAsset& asset, double sx, double sy);
-  static std::size_t bytesFor(SvgAsset& asset, double sx, double sy);  // 0: it cannot be drawn
+  static Key keyOf(const SvgAsset& asset, Point rasterScale);
+  static std::size_t bytesFor(SvgAsset& asset, Point rasterScale);  // 0: it cannot be drawn
   // Rasterises and keeps a picture: most recent first, or last when only expected.
-  cairo_surface_t* add(Key key, SvgAsset& asset, double sx, double sy, std::size_t bytes, bool expected);
+  cairo_surface_t* add(Key key, SvgAsset& asset, Point rasterScale, std::size_t bytes, bool expected);
   // Drops least recent rasters of earlier frames until `incoming` more bytes fit.
   void makeRoom(std::size_t incoming);
   // The same for a raster made ahead, sparing this look ahead's; false (dropping nothing)

@@ -61,9 +61,8 @@ void drawPicture(cairo_t* cr, Picture& picture, const Device& device, double alp
   if (!raster) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  const double detail = picture.asset().detail();
-  if (detail < 1 || !atDeviceScale(m, device)) {
-    paintRaster(cr, raster, {device.sx * detail, device.sy * detail}, alpha);
+  if (picture.asset().detail() < 1 || !atDeviceScale(m, device)) {
+    paintRaster(cr, raster, RasterCache::rasterScale(picture.asset(), device.sx, device.sy), alpha);
     return;
   }
   // The raster already carries the device scale: copy it to whole pixels.
