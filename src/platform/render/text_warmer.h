@@ -17,7 +17,6 @@ class TextWarmer {
   // Warms one more picture at device scale (sx, sy); false when all are warm at it.
   bool step(double sx, double sy);
   const std::vector<std::string>& pictures() const { return pictures_; }  // those with text
-  std::size_t warmed() const { return next_; }
 
  private:
   void listPictures();
