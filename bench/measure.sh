@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Start-up time, CPU at rest, peak memory over a play-through and over the whole game, and tap-to-frame times of the
-# desktop app under Xvfb with the dummy audio driver; medians of 5 runs for start-up, of 3
-# for the rest. Run after scripts/setup.sh: bench/measure.sh
+# Start-up time, CPU at rest, peak memory over a play-through and over the whole game, and
+# tap-to-frame times of the desktop app under Xvfb with the dummy audio driver; medians of
+# 5 runs for start-up, of 3 for the rest. Run after scripts/setup.sh: bench/measure.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/quillbrook
