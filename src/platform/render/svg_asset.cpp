@@ -122,16 +122,13 @@ std::pair<int, int> SvgAsset::rasterSize(double sx, double sy) {
   return {std::max(1, static_cast<int>(std::ceil(width_ * sx))), std::max(1, static_cast<int>(std::ceil(height_ * sy)))};
 }
 
-cairo_surface_t* SvgAsset::rasterise(double sx, double sy) {
-  const auto [pw, ph] = rasterSize(sx, sy);
-  if (pw <= 0) return nullptr;
+bool SvgAsset::render(cairo_surface_t* target, double sx, double sy) {
   RsvgHandle* handle = parseFile(path_);
   if (!handle) {
     markBroken();  // reported once; it is not tried again
-    return nullptr;
+    return false;
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-  cairo_t* cr = cairo_create(surface);
+  cairo_t* cr = cairo_create(target);
   cairo_scale(cr, sx, sy);
   RsvgRectangle viewport{0, 0, width_, height_};
   GError* error = nullptr;
@@ -141,9 +138,27 @@ cairo_surface_t* SvgAsset::rasterise(double sx, double sy) {
   }
   cairo_destroy(cr);
   g_object_unref(handle);
+  return true;
+}
+
+cairo_surface_t* SvgAsset::rasterise(double sx, double sy) {
+  const auto [pw, ph] = rasterSize(sx, sy);
+  if (pw <= 0) return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  if (!render(surface, sx, sy)) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
   cairo_surface_flush(surface);
   opaque_ = declaredOpaque_ || coversFully(surface, width_ * sx, height_ * sy);
   return surface;
+}
+
+void SvgAsset::layOutTexts(double sx, double sy) {
+  if (!load()) return;
+  cairo_surface_t* pixel = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  render(pixel, sx, sy);
+  cairo_surface_destroy(pixel);
 }
 
 std::shared_ptr<SvgAsset> SvgLibrary::get(const std::string& relativePath) {

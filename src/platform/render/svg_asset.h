@@ -33,6 +33,9 @@ class SvgAsset {
   // A new raster of the picture at scale (sx, sy), owned by the caller; null when the
   // picture cannot be loaded or has no size.
   cairo_surface_t* rasterise(double sx, double sy);
+  // Draws it into a single pixel at scale (sx, sy): its texts are laid out for exactly the
+  // transforms a raster at that scale will meet, and pango keeps the fonts it set up.
+  void layOutTexts(double sx, double sy);
 
  private:
   std::string path_;
@@ -40,6 +43,8 @@ class SvgAsset {
   double width_ = 0, height_ = 0, detail_ = 1;
   bool declaredOpaque_ = false, opaque_ = false;
   void markBroken();
+  // Parses the file and draws it into `target` at scale (sx, sy); false when it cannot be parsed.
+  bool render(cairo_surface_t* target, double sx, double sy);
 };
 
 class SvgLibrary {

@@ -7,9 +7,8 @@ namespace platform {
 // Lays out ahead of need the texts of every picture that has some. Pango sets up a font
 // for each face, size and transform the first time it meets them, about 2 ms each, and
 // a close-up label or the instruction page meets several at once: done while nothing else
-// is due, that time stays off the tap that first shows them. A picture is drawn into a
-// single pixel at the device scale, so its texts meet exactly the transforms they will
-// be drawn with; another scale starts over.
+// is due, that time stays off the tap that first shows them. Each picture's texts are laid
+// out at the device scale (SvgAsset::layOutTexts); another scale starts over.
 class TextWarmer {
  public:
   explicit TextWarmer(std::string picturesRoot) : root_(std::move(picturesRoot)) {}
