@@ -1,12 +1,11 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
-#include <librsvg/rsvg.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "platform/render/svg_text.h"
+#include "svg_render.h"
 
 namespace {
 
@@ -57,21 +56,6 @@ TEST(SvgTextTest, LeavesAloneWhatTheRewriteWouldChange) {
   }
 }
 
-cairo_surface_t* render(const std::string& svg) {
-  RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr);
-  EXPECT_NE(handle, nullptr);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
-  if (!handle) return surface;
-  cairo_t* cr = cairo_create(surface);
-  RsvgRectangle viewport{0, 0, 40, 40};
-  rsvg_handle_render_document(handle, cr, &viewport, nullptr);
-  cairo_destroy(cr);
-  g_object_unref(handle);
-  cairo_surface_flush(surface);
-  return surface;
-}
-
 TEST(SvgTextTest, TheRewrittenPictureDrawsTheSamePixels) {
   const std::string svg = kHead +
                           R"svg(<defs><linearGradient id="g"><stop offset="0" stop-color="#f00"/>)svg"
@@ -84,8 +68,8 @@ TEST(SvgTextTest, TheRewrittenPictureDrawsTheSamePixels) {
                           "</svg>";
   const std::string flat = flattenShapeOpacity(svg);
   ASSERT_NE(flat, svg);
-  cairo_surface_t* a = render(svg);
-  cairo_surface_t* b = render(flat);
+  cairo_surface_t* a = renderSvg(svg, 40, 40);
+  cairo_surface_t* b = renderSvg(flat, 40, 40);
   const unsigned char* pa = cairo_image_surface_get_data(a);
   const unsigned char* pb = cairo_image_surface_get_data(b);
   int worst = 0;

@@ -128,7 +128,7 @@ int runDesktop(const DesktopOptions& options) {
     GameSession session(sessionOptions, sound,
                         scriptLines ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : systemNetwork);
     platform::Runtime& runtime = session.runtime;
-    GameWindow window(sdlWindow, session.services.settings.scale, runtime.library().pictures().root());
+    GameWindow window(sdlWindow, session.services.settings.scale);
     WindowPointer pointer(runtime);
     const Uint64 origin = SDL_GetTicks64();
     auto now = [origin] { return static_cast<platform::Millis>(SDL_GetTicks64() - origin); };

@@ -64,7 +64,7 @@ bool GameWindow::drawAhead() {
   }
   while (nextUpcoming_ < upcoming_.size())
     if (rasters_.prefetch(*upcoming_[nextUpcoming_++], scale_.x, scale_.y)) return true;
-  return texts_.step(scale_.x, scale_.y);
+  return false;
 }
 
 platform::StageFit GameWindow::fit() const {

@@ -7,7 +7,6 @@
 #include "platform/display/display_object.h"
 #include "platform/display/stage_fit.h"
 #include "platform/render/raster_cache.h"
-#include "platform/render/text_warmer.h"
 
 struct SDL_Window;
 
@@ -21,14 +20,12 @@ namespace app {
 // it, draws ahead what may come next, and knows how the stage is fitted into it.
 class GameWindow {
  public:
-  GameWindow(SDL_Window* window, platform::ScaleMode scale, std::string picturesRoot)
-      : window_(window), scaleMode_(scale), texts_(std::move(picturesRoot)) {}
+  GameWindow(SDL_Window* window, platform::ScaleMode scale) : window_(window), scaleMode_(scale) {}
 
   // Draws and presents a frame; true when it had to rasterise pictures for it.
   bool draw(const platform::Stage& stage);
-  // Rasterises one picture the next tap may show, if one fits the cache, or else lays out
-  // the texts of one more picture; false when there is nothing more to do until the screen
-  // changes.
+  // Rasterises one picture the next tap may show, if one fits the cache; false when there
+  // is nothing more to do until the screen changes.
   bool drawAhead();
   // The fit in window coordinates, which pointer events arrive in.
   platform::StageFit fit() const;
@@ -44,7 +41,6 @@ class GameWindow {
   platform::DisplayObject* drawn_ = nullptr;  // the tree last drawn, until its look ahead is listed
   std::vector<std::shared_ptr<platform::SvgAsset>> upcoming_;
   size_t nextUpcoming_ = 0;
-  platform::TextWarmer texts_;
 };
 
 }  // namespace app

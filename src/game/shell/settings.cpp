@@ -1,20 +1,20 @@
 #include "game/shell/settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/text_file.h"
 
 namespace game {
 
 GameSettings GameSettings::load(const std::filesystem::path& file) {
   GameSettings s;
-  std::ifstream in(file);
-  if (!in) {
+  const std::optional<std::string> text = platform::readTextFile(file);
+  if (!text) {
     platform::logWarning("settings file " + file.string() + " cannot be read; using defaults");
     return s;
   }
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     platform::logWarning("settings file " + file.string() + " is not a JSON object; using defaults");
     return s;

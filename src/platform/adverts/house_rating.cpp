@@ -6,6 +6,7 @@
 
 #include "platform/adverts/house_overlay.h"
 #include "platform/core/log.h"
+#include "platform/core/text_file.h"
 
 namespace platform {
 
@@ -57,9 +58,9 @@ void HouseRatingPrompt::offer() {
 
 HouseRatingPrompt::Counts HouseRatingPrompt::read() const {
   Counts c;
-  std::ifstream in(file_);
-  if (!in) return c;
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  const std::optional<std::string> text = readTextFile(file_);
+  if (!text) return c;
+  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   auto number = [&](const char* key) -> std::optional<std::int64_t> {
     if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer() || j[key].get<std::int64_t>() < 0)
       return std::nullopt;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/core/text_file.h"
 
 namespace platform {
 
@@ -111,8 +113,8 @@ ClipLibrary::ClipLibrary(const std::string& assetsRoot) : pictures_(assetsRoot +
 }
 
 void ClipLibrary::readFile(const std::string& path) {
-  std::ifstream in(path);
-  json doc = json::parse(in, nullptr, false);
+  const std::optional<std::string> text = readTextFile(path);
+  json doc = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
   if (doc.is_discarded() || !doc.is_object()) {
     problems_.push_back(path + ": not a JSON object");
     return;

@@ -154,13 +154,6 @@ cairo_surface_t* SvgAsset::rasterise(double sx, double sy) {
   return surface;
 }
 
-void SvgAsset::layOutTexts(double sx, double sy) {
-  if (!load()) return;
-  cairo_surface_t* pixel = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  render(pixel, sx, sy);
-  cairo_surface_destroy(pixel);
-}
-
 std::shared_ptr<SvgAsset> SvgLibrary::get(const std::string& relativePath) {
   auto& slot = assets_[relativePath];
   if (!slot) slot = std::make_shared<SvgAsset>(root_ + "/" + relativePath);

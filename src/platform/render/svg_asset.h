@@ -33,9 +33,6 @@ class SvgAsset {
   // A new raster of the picture at scale (sx, sy), owned by the caller; null when the
   // picture cannot be loaded or has no size.
   cairo_surface_t* rasterise(double sx, double sy);
-  // Draws it into a single pixel at scale (sx, sy): its texts are laid out for exactly the
-  // transforms a raster at that scale will meet, and pango keeps the fonts it set up.
-  void layOutTexts(double sx, double sy);
 
  private:
   std::string path_;

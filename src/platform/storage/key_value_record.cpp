@@ -5,10 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/core/text_file.h"
 
 namespace platform {
 
@@ -18,10 +17,7 @@ KeyValueRecord::KeyValueRecord(fs::path dir, std::string name)
     : dir_(std::move(dir)), file_(dir_ / (name + ".json")) {
   std::error_code ec;
   if (!fs::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json parsed = nlohmann::json::parse(readTextFile(file_).value_or(""), nullptr, false);
   if (!parsed.is_discarded() && parsed.is_object()) {
     data_ = std::move(parsed);
     return;

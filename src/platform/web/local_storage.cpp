@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/core/text_file.h"
 
 namespace platform::web {
 
@@ -35,14 +35,6 @@ EM_JS(int, qb_storage_remove, (const char* key), {
 });
 // clang-format on
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 std::optional<std::string> readItem(const std::string& key) {
@@ -68,7 +60,7 @@ void StoredFile::restore() {
 }
 
 void StoredFile::keepIfChanged() {
-  const std::optional<std::string> now = readFile(path_);
+  const std::optional<std::string> now = readTextFile(path_);
   if (now == kept_) return;
   if (now ? writeItem(path_, *now) : removeItem(path_)) kept_ = now;
 }

@@ -1,9 +1,9 @@
 // The browser decodes and draws pictures itself (canvas_renderer); here only their size
 // is read, for layout and hit testing.
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "platform/core/log.h"
+#include "platform/core/text_file.h"
 #include "platform/display/svg_size.h"
 #include "platform/render/svg_asset.h"
 
@@ -12,14 +12,12 @@ namespace platform {
 bool SvgAsset::load() {
   if (tried_) return width_ > 0;
   tried_ = true;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = readTextFile(path_);
+  if (!text) {
     logWarning("cannot load picture " + path_ + ": no such file");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto size = readSvgSize(text.str());
+  const auto size = readSvgSize(*text);
   if (!size) {
     logWarning("cannot load picture " + path_ + ": not an SVG with a size in pixels");
     return false;
