@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "app/game_window.h"
@@ -36,6 +37,23 @@ void trimHeap() {
   malloc_trim(0);
 #endif
 }
+
+// While it lives, Xlib's compose table is empty. The game takes no typed text, yet the
+// input method SDL sets up for a window reads the locale's whole table (half a megabyte of
+// text) into about 0.5 MiB of heap, some 10 ms of start-up. A player's own XCOMPOSEFILE
+// stands, and ours is gone before anything (a browser for a page) is started.
+class EmptyComposeTable {
+ public:
+  EmptyComposeTable() : ours_(!getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0) {}
+  ~EmptyComposeTable() {
+    if (ours_) unsetenv("XCOMPOSEFILE");
+  }
+  EmptyComposeTable(const EmptyComposeTable&) = delete;
+  EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+ private:
+  bool ours_;
+};
 
 // The window's own icon, for task bars that show the window's rather than the menu entry's.
 void setWindowIcon(SDL_Window* window, const std::string& iconFile) {
@@ -103,12 +121,16 @@ int runDesktop(const DesktopOptions& options) {
   if (!options.script.empty() && !(scriptLines = readScriptLines(options.script))) return 1;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // touches arrive as single pointer presses
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    platform::logWarning(std::string("cannot open a window: ") + SDL_GetError());
-    return 1;
+  SDL_Window* sdlWindow = nullptr;
+  {
+    const EmptyComposeTable noCompose;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      platform::logWarning(std::string("cannot open a window: ") + SDL_GetError());
+      return 1;
+    }
+    sdlWindow = SDL_CreateWindow("Quillbrook Ward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                 options.height, SDL_WINDOW_RESIZABLE);
   }
-  SDL_Window* sdlWindow = SDL_CreateWindow("Quillbrook Ward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           options.width, options.height, SDL_WINDOW_RESIZABLE);
   if (!sdlWindow) {
     platform::logWarning(std::string("cannot open a window: ") + SDL_GetError());
     SDL_Quit();
