@@ -25,6 +25,8 @@ class RasterCacheTest : public ::testing::Test {
     for (const char* name : {"a", "b", "c", "d", "e"})
       std::ofstream(dir / (std::string(name) + ".svg"))
           << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
+    std::ofstream(dir / "dot.svg")  // 16 bytes: small beside the budget
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"><rect width="2" height="2"/></svg>)";
     std::ofstream(dir / "broken.svg") << "not a picture";
     std::ofstream(dir / "cut.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect)";
   }
@@ -55,6 +57,23 @@ TEST_F(RasterCacheTest, DropsTheLeastRecentlyDrawnWhenANewRasterWouldPassTheBudg
   EXPECT_TRUE(holds("c"));
   EXPECT_EQ(cache.bytes(), 800u);
   EXPECT_EQ(cache.made(), 3u);  // a came from the cache the second time
+}
+
+TEST_F(RasterCacheTest, LargeRastersGoBeforeSmallOnesThatWouldFreeLittle) {
+  frame({"dot"});
+  frame({"a"});
+  frame({"b"});
+  frame({"c"});  // the dot was drawn longest ago, but dropping it would not make room
+  EXPECT_TRUE(holds("dot"));
+  EXPECT_FALSE(holds("a"));
+  EXPECT_TRUE(holds("b"));
+  EXPECT_TRUE(holds("c"));
+  // When only small ones are left to go, they go too.
+  frame({"d", "e"});
+  EXPECT_TRUE(holds("dot"));
+  cache.setBudget(800);
+  EXPECT_FALSE(holds("dot"));
+  EXPECT_EQ(cache.bytes(), 800u);
 }
 
 TEST_F(RasterCacheTest, AFrameNeedingMoreThanTheBudgetStillDrawsWholeAndShrinksAfterwards) {

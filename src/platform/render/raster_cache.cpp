@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t kBudgetScreens = 3;
 constexpr std::size_t kBudgetCeiling = 20u << 20;
+// Rasters under this share of the budget are dropped only when the larger ones are gone.
+constexpr std::size_t kSmallShare = 32;
 
 }  // namespace
 
@@ -90,8 +92,7 @@ void RasterCache::setBudget(std::size_t bytes) {
 }
 
 void RasterCache::makeRoom(std::size_t incoming) {
-  while (bytes_ + incoming > budget_ && !entries_.empty() && entries_.back().frame != frame_)
-    drop(std::prev(entries_.end()));
+  dropUntilRoom(incoming, [&](const Entry& e) { return e.frame != frame_; });
 }
 
 bool RasterCache::makeRoomAhead(std::size_t incoming) {
@@ -100,14 +101,24 @@ bool RasterCache::makeRoomAhead(std::size_t incoming) {
   for (const Entry& e : entries_)
     if (spare(e)) freeable += e.bytes;
   if (bytes_ + incoming > budget_ + freeable) return false;
-  for (auto it = std::prev(entries_.end()); bytes_ + incoming > budget_;) {
-    const auto at = it;
-    const bool first = it == entries_.begin();
-    if (!first) --it;
-    if (spare(*at)) drop(at);
-    if (first) break;
-  }
+  dropUntilRoom(incoming, spare);
   return true;
+}
+
+// Least recently drawn first, but the large before the small: a small raster frees little
+// room and costs as much to draw again as a large one (an arrow takes half a millisecond,
+// a whole room ten times that for a hundred times the pixels).
+void RasterCache::dropUntilRoom(std::size_t incoming, const std::function<bool(const Entry&)>& mayGo) {
+  const std::size_t small = budget_ / kSmallShare;
+  for (const bool smallToo : {false, true})
+    for (auto it = entries_.end(); it != entries_.begin() && bytes_ + incoming > budget_;) {
+      const auto at = std::prev(it);
+      if (mayGo(*at) && (smallToo || at->bytes >= small)) {
+        drop(at);
+      } else {
+        it = at;
+      }
+    }
 }
 
 void RasterCache::drop(std::list<Entry>::iterator entry) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -64,11 +65,13 @@ class RasterCache {
   static std::size_t bytesFor(SvgAsset& asset, Point rasterScale);  // 0: it cannot be drawn
   // Rasterises and keeps a picture: most recent first, or last when only expected.
   cairo_surface_t* add(Key key, SvgAsset& asset, Point rasterScale, std::size_t bytes, bool expected);
-  // Drops least recent rasters of earlier frames until `incoming` more bytes fit.
+  // Drops rasters of earlier frames until `incoming` more bytes fit (dropUntilRoom).
   void makeRoom(std::size_t incoming);
   // The same for a raster made ahead, sparing this look ahead's; false (dropping nothing)
   // when that cannot make enough room.
   bool makeRoomAhead(std::size_t incoming);
+  // Drops what `mayGo` allows, least recent first and the large before the small.
+  void dropUntilRoom(std::size_t incoming, const std::function<bool(const Entry&)>& mayGo);
   void drop(std::list<Entry>::iterator entry);
 
   std::size_t budget_;
