@@ -41,11 +41,12 @@ bool atDeviceScale(const cairo_matrix_t& m, const Device& device) {
 // Paints a raster made at `rasterScale` times the stage unit through the current transform.
 // Its edge pixels are stretched, not faded into what lies outside: an enlarged raster would
 // otherwise show a soft rim.
-void paintRaster(cairo_t* cr, cairo_surface_t* raster, Point rasterScale, double alpha) {
+void paintRaster(cairo_t* cr, cairo_surface_t* raster, Point rasterScale, double alpha,
+                 cairo_filter_t filter = CAIRO_FILTER_GOOD) {
   cairo_save(cr);
   cairo_scale(cr, 1 / rasterScale.x, 1 / rasterScale.y);
   cairo_set_source_surface(cr, raster, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_filter(cairo_get_source(cr), filter);
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
   cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster));
   cairo_clip(cr);
@@ -61,7 +62,15 @@ void drawPicture(cairo_t* cr, Picture& picture, const Device& device, double alp
   if (!raster) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  if (picture.asset().detail() < 1 || !atDeviceScale(m, device)) {
+  if (picture.asset().detail() < 1) {
+    // Smooth by its own account, so enlarged pixel by pixel: filtering the close-ups'
+    // vignette up to the screen took 0.8 ms a frame, half the frame a clock tick draws,
+    // for differences of a few levels in its darkest corners.
+    paintRaster(cr, raster, RasterCache::rasterScale(picture.asset(), device.sx, device.sy), alpha,
+                CAIRO_FILTER_FAST);
+    return;
+  }
+  if (!atDeviceScale(m, device)) {
     paintRaster(cr, raster, RasterCache::rasterScale(picture.asset(), device.sx, device.sy), alpha);
     return;
   }
