@@ -3,7 +3,6 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -161,33 +160,64 @@ PangoContext* layoutContext() {
   return context;
 }
 
-void appendNumber(std::string& out, double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
-  std::string s = buffer;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  out += s;
+// Coordinates in hundredths of a unit, so that steps between rounded points add up exactly.
+long hundredths(double v) { return std::lround(v * 100); }
+
+// A number of hundredths as SVG path data writes it, shortest first: "-1.5", ".25", "3".
+void appendNumber(std::string& out, long v) {
+  if (v < 0) out += '-';
+  const long magnitude = std::labs(v);
+  if (magnitude >= 100 || magnitude == 0) out += std::to_string(magnitude / 100);
+  const long fraction = magnitude % 100;
+  if (fraction == 0) return;
+  out += '.';
+  out += static_cast<char>('0' + fraction / 10);
+  if (fraction % 10) out += static_cast<char>('0' + fraction % 10);
 }
 
+void appendPoint(std::string& out, long x, long y) {
+  appendNumber(out, x);
+  if (y >= 0) out += ' ';  // a minus sign separates by itself
+  appendNumber(out, y);
+}
+
+// Moves absolute, lines and curves relative to where they start: glyph outlines are many
+// short steps, and short numbers make a picture quicker to read and parse.
 std::string pathData(cairo_path_t* path) {
   std::string d;
+  long cx = 0, cy = 0, startX = 0, startY = 0;  // the current point and the subpath's start
   for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
     const cairo_path_data_t* p = &path->data[i];
-    const bool lastOrBareMove = p->header.type == CAIRO_PATH_MOVE_TO &&
-                                (i + p->header.length >= path->num_data ||
-                                 path->data[i + p->header.length].header.type == CAIRO_PATH_MOVE_TO);
-    if (lastOrBareMove) continue;
-    const char* command = p->header.type == CAIRO_PATH_MOVE_TO   ? "M"
-                          : p->header.type == CAIRO_PATH_LINE_TO ? "L"
-                          : p->header.type == CAIRO_PATH_CURVE_TO ? "C"
-                                                                  : "Z";
-    d += command;
-    for (int k = 1; k < p->header.length; ++k) {
-      if (k > 1) d += ' ';
-      appendNumber(d, p[k].point.x);
-      d += ' ';
-      appendNumber(d, p[k].point.y);
+    switch (p->header.type) {
+      case CAIRO_PATH_MOVE_TO: {
+        const bool bare = i + p->header.length >= path->num_data ||
+                          path->data[i + p->header.length].header.type == CAIRO_PATH_MOVE_TO;
+        if (bare) break;
+        cx = startX = hundredths(p[1].point.x);
+        cy = startY = hundredths(p[1].point.y);
+        d += 'M';
+        appendPoint(d, cx, cy);
+        break;
+      }
+      case CAIRO_PATH_LINE_TO:
+      case CAIRO_PATH_CURVE_TO: {
+        d += p->header.type == CAIRO_PATH_LINE_TO ? 'l' : 'c';
+        long endX = cx, endY = cy;
+        for (int k = 1; k < p->header.length; ++k) {
+          if (k > 1) d += ' ';
+          endX = hundredths(p[k].point.x);
+          endY = hundredths(p[k].point.y);
+          appendPoint(d, endX - cx, endY - cy);
+        }
+        cx = endX;
+        cy = endY;
+        break;
+      }
+      case CAIRO_PATH_CLOSE_PATH:
+        d += 'Z';
+        cx = startX;
+        cy = startY;
+        break;
     }
   }
   return d;
