@@ -7,11 +7,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "platform/core/log.h"
+#include "platform/core/text_file.h"
 #include "platform/display/svg_size.h"
 #include "platform/render/svg_text.h"
 
@@ -20,12 +19,9 @@ namespace platform {
 namespace {
 
 std::optional<std::string> readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    logWarning("cannot load picture " + path + ": cannot read the file");
-    return std::nullopt;
-  }
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::optional<std::string> text = readTextFile(path);
+  if (!text) logWarning("cannot load picture " + path + ": cannot read the file");
+  return text;
 }
 
 RsvgHandle* parse(const std::string& text, const std::string& path) {
