@@ -62,16 +62,13 @@ void drawPicture(cairo_t* cr, Picture& picture, const Device& device, double alp
   if (!raster) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  if (picture.asset().detail() < 1) {
-    // Smooth by its own account, so enlarged pixel by pixel: filtering the close-ups'
-    // vignette up to the screen took 0.8 ms a frame, half the frame a clock tick draws,
-    // for differences of a few levels in its darkest corners.
+  const bool coarse = picture.asset().detail() < 1;
+  if (coarse || !atDeviceScale(m, device)) {
+    // A coarse raster is smooth by its picture's own account, so it is enlarged pixel by
+    // pixel: filtering the close-ups' vignette up to the screen took 0.8 ms a frame, half
+    // the frame a clock tick draws, for differences of a few levels in its darkest corners.
     paintRaster(cr, raster, RasterCache::rasterScale(picture.asset(), device.sx, device.sy), alpha,
-                CAIRO_FILTER_FAST);
-    return;
-  }
-  if (!atDeviceScale(m, device)) {
-    paintRaster(cr, raster, RasterCache::rasterScale(picture.asset(), device.sx, device.sy), alpha);
+                coarse ? CAIRO_FILTER_FAST : CAIRO_FILTER_GOOD);
     return;
   }
   // The raster already carries the device scale: copy it to whole pixels.
