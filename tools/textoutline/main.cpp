@@ -5,24 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "platform/core/text_file.h"
 #include "text_outline.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) throw std::runtime_error("cannot read it");
-  return text.str();
-}
 
 // Written beside the target and renamed over it, so an interrupted build never leaves
 // half a picture that looks up to date.
@@ -62,8 +55,9 @@ int main(int argc, char** argv) {
       mirrored.insert(relative);
       if (upToDate(entry.path(), copy, tool)) continue;
       try {
-        const std::string content = readAll(entry.path());
-        writeAll(copy, entry.path().extension() == ".svg" ? textoutline::outlineTexts(content) : content);
+        const std::optional<std::string> content = platform::readTextFile(entry.path());
+        if (!content) throw std::runtime_error("cannot read it");
+        writeAll(copy, entry.path().extension() == ".svg" ? textoutline::outlineTexts(*content) : *content);
       } catch (const std::exception& e) {
         std::cerr << "textoutline: " << entry.path().string() << ": " << e.what() << "\n";
         return 1;
