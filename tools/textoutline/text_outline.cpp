@@ -182,10 +182,11 @@ void appendPoint(std::string& out, long x, long y) {
 }
 
 // Moves absolute, lines and curves relative to where they start: glyph outlines are many
-// short steps, and short numbers make a picture quicker to read and parse.
+// short steps, and short numbers make a picture quicker to read and parse. Cairo follows
+// every close with a move, so a close leaves no current point to track.
 std::string pathData(cairo_path_t* path) {
   std::string d;
-  long cx = 0, cy = 0, startX = 0, startY = 0;  // the current point and the subpath's start
+  long cx = 0, cy = 0;
   for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
     const cairo_path_data_t* p = &path->data[i];
     switch (p->header.type) {
@@ -193,8 +194,8 @@ std::string pathData(cairo_path_t* path) {
         const bool bare = i + p->header.length >= path->num_data ||
                           path->data[i + p->header.length].header.type == CAIRO_PATH_MOVE_TO;
         if (bare) break;
-        cx = startX = hundredths(p[1].point.x);
-        cy = startY = hundredths(p[1].point.y);
+        cx = hundredths(p[1].point.x);
+        cy = hundredths(p[1].point.y);
         d += 'M';
         appendPoint(d, cx, cy);
         break;
@@ -215,8 +216,6 @@ std::string pathData(cairo_path_t* path) {
       }
       case CAIRO_PATH_CLOSE_PATH:
         d += 'Z';
-        cx = startX;
-        cy = startY;
         break;
     }
   }
