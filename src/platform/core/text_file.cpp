@@ -2,10 +2,14 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace platform {
 
 std::optional<std::string> readTextFile(const std::filesystem::path& file) {
+  // A folder opens as a stream that reads nothing and reports no error.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
