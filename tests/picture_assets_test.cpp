@@ -29,6 +29,36 @@ TEST(PictureAssets, EveryGradientAPictureDefinesIsPaintedWith) {
   EXPECT_GT(pictures.size(), 100u);
 }
 
+// librsvg draws an element with `opacity` into a scratch layer the size of the whole
+// picture, and pixman works a diagonal gradient out pixel by pixel where it repeats a
+// vertical one's colour along each row: a close-up's backdrop with three of each took 8 ms
+// to rasterise instead of 1.2. A shape fades with fill-opacity and stroke-opacity instead;
+// a group may fade in a small picture, where its layer is small.
+TEST(PictureAssets, PicturesDrawWithoutScratchLayersAndLargeOnesShadeAlongAnAxis) {
+  constexpr double kLarge = 480.0 * 690 / 4;  // a quarter of a room
+  const std::regex fadedShape(R"re(<(rect|circle|ellipse|line|path|polygon|polyline|text)\b[^>]*\sopacity=")re");
+  const std::regex fadedGroup(R"re(<g\b[^>]*\sopacity=")re");
+  const std::regex linear(R"re(<linearGradient\b([^>]*)>)re");
+  auto coordinate = [](const std::string& attributes, const char* name, const char* fallback) {
+    const std::regex value(std::string("\\b") + name + R"re(="([^"]*)")re");
+    std::smatch m;
+    return std::regex_search(attributes, m, value) ? m[1].str() : std::string(fallback);
+  };
+  for (const auto& [path, svg] : shippedPictures()) {
+    EXPECT_FALSE(std::regex_search(svg, fadedShape)) << path << " fades a shape with opacity";
+    const auto size = platform::readSvgSize(svg);
+    ASSERT_TRUE(size) << path;
+    if (size->width * size->height < kLarge) continue;
+    EXPECT_FALSE(std::regex_search(svg, fadedGroup)) << path << " fades a group with opacity";
+    for (std::sregex_iterator it(svg.begin(), svg.end(), linear), end; it != end; ++it) {
+      const std::string a = (*it)[1].str();
+      const bool vertical = coordinate(a, "x1", "0") == coordinate(a, "x2", "100%");
+      const bool horizontal = coordinate(a, "y1", "0") == coordinate(a, "y2", "0");
+      EXPECT_TRUE(vertical || horizontal) << path << " has a diagonal gradient: " << it->str();
+    }
+  }
+}
+
 // Whether every pixel of the raster is fully opaque, the edges a fractional scale cuts
 // through left out.
 bool rasterIsOpaque(cairo_surface_t* raster, double coveredW, double coveredH) {
