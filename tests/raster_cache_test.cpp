@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/picture.h"
 #include "platform/render/raster_cache.h"
@@ -16,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Pictures of 10 x 10 units: 400 bytes each at scale 1, so a 1000-byte budget holds two.
+// Pictures of 10 x 10 units: 400 bytes each at scale 1, so a 1000-byte budget holds two;
+// nothing is packed unless a test gives the packed rasters a budget.
 class RasterCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -27,6 +29,14 @@ class RasterCacheTest : public ::testing::Test {
           << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
     std::ofstream(dir / "dot.svg")  // 16 bytes: small beside the budget
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"><rect width="2" height="2"/></svg>)";
+    std::ofstream(dir / "shaded.svg")
+        << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><defs><linearGradient id="g" x2="1">)svg"
+           R"svg(<stop offset="0" stop-color="#102030"/><stop offset="1" stop-color="#f0e0d0"/></linearGradient></defs>)svg"
+           R"svg(<circle cx="5" cy="5" r="4.5" fill="url(#g)"/></svg>)svg";
+    // Taller than a band drawn ahead, opaque, its stripes crossing the bands' edges.
+    std::ofstream(dir / "tall.svg")
+        << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="150"><rect width="12" height="150" fill="#204060"/>)svg"
+           R"svg(<path d="M0 10 L12 140 L12 150 L0 20 Z" fill="#e0c080"/><circle cx="6" cy="64" r="5.5" fill="#a03020"/></svg>)svg";
     std::ofstream(dir / "broken.svg") << "not a picture";
     std::ofstream(dir / "cut.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect)";
   }
@@ -43,10 +53,13 @@ class RasterCacheTest : public ::testing::Test {
     for (const char* name : names) ASSERT_NE(cache.raster(asset(name), 1, 1), nullptr) << name;
   }
   bool holds(const char* name) { return cache.holds(asset(name), 1, 1); }
+  bool holdsPacked(const char* name) { return cache.holdsPacked(asset(name), 1, 1); }
+  // What a picture's file said is gone: only a packed raster can still show it.
+  void removeFile(const char* name) { fs::remove(dir / (std::string(name) + ".svg")); }
 
   fs::path dir;
   std::map<std::string, std::unique_ptr<platform::SvgAsset>> assets;
-  platform::RasterCache cache{1000};
+  platform::RasterCache cache{{1000, 0}};
 };
 
 TEST_F(RasterCacheTest, DropsTheLeastRecentlyDrawnWhenANewRasterWouldPassTheBudget) {
@@ -68,27 +81,33 @@ TEST_F(RasterCacheTest, LargeRastersGoBeforeSmallOnesThatWouldFreeLittle) {
   EXPECT_FALSE(holds("a"));
   EXPECT_TRUE(holds("b"));
   EXPECT_TRUE(holds("c"));
-  // When only small ones are left to go, they go too.
+  // When only small ones are left to go, they go too, before what this frame drew.
   frame({"d", "e"});
   EXPECT_TRUE(holds("dot"));
-  cache.setBudget(800);
+  cache.setBudget({800, 0});
   EXPECT_FALSE(holds("dot"));
   EXPECT_EQ(cache.bytes(), 800u);
 }
 
-TEST_F(RasterCacheTest, AFrameNeedingMoreThanTheBudgetStillDrawsWholeAndShrinksAfterwards) {
+// A close-up fading out over its room needs two whole screens in one frame: what the frame
+// has drawn already gives way, packed, and the next frame unpacks it.
+TEST_F(RasterCacheTest, AFrameNeedingMoreThanTheBudgetDrawsWholeWithinIt) {
+  cache.setBudget({1000, 8192});
   frame({"a", "b", "c", "d"});
-  EXPECT_EQ(cache.count(), 4u);
-  EXPECT_EQ(cache.bytes(), 1600u);
-  frame({"a", "e"});
-  EXPECT_TRUE(holds("a"));
+  EXPECT_LE(cache.bytes(), 1000u);
+  EXPECT_TRUE(holds("d"));
+  EXPECT_FALSE(holds("a"));
+  for (const char* name : {"a", "b", "c", "d"}) removeFile(name);
+  frame({"a", "b", "c", "d"});  // each one drawn from its packed pixels
+  EXPECT_LE(cache.bytes(), 1000u);
+  // A single picture larger than the whole budget still draws.
+  cache.setBudget({100, 0});
+  frame({"e"});
   EXPECT_TRUE(holds("e"));
-  EXPECT_EQ(cache.count(), 2u);
-  EXPECT_LE(cache.bytes(), cache.budget());
 }
 
 TEST_F(RasterCacheTest, EachScaleIsItsOwnRasterOfTheRightSize) {
-  cache.beginFrame();
+  cache.setBudget({4000, 0});
   cairo_surface_t* one = cache.raster(asset("a"), 1, 1);
   cairo_surface_t* two = cache.raster(asset("a"), 2, 1.5);
   ASSERT_TRUE(one && two);
@@ -100,14 +119,12 @@ TEST_F(RasterCacheTest, EachScaleIsItsOwnRasterOfTheRightSize) {
 
 TEST_F(RasterCacheTest, ALowerBudgetLetsGoOfEarlierFramesAtOnce) {
   frame({"a", "b"});
-  cache.beginFrame();
-  cache.setBudget(0);
+  cache.setBudget({0, 0});
   EXPECT_EQ(cache.count(), 0u);
   EXPECT_EQ(cache.bytes(), 0u);
 }
 
 TEST_F(RasterCacheTest, APictureThatCannotBeReadGivesNoRasterAndTakesNoRoom) {
-  cache.beginFrame();
   EXPECT_EQ(cache.raster(asset("broken"), 1, 1), nullptr);
   EXPECT_EQ(cache.raster(asset("missing"), 1, 1), nullptr);
   // Its declared size comes cheap; the fault shows when it is drawn, and it then has no size.
@@ -117,29 +134,85 @@ TEST_F(RasterCacheTest, APictureThatCannotBeReadGivesNoRasterAndTakesNoRoom) {
   EXPECT_EQ(cache.count(), 0u);
 }
 
-TEST_F(RasterCacheTest, DrawingAheadTakesOnlyRoomNobodyNeedsAndGivesWayFirst) {
-  frame({"a"});
-  EXPECT_TRUE(cache.prefetch(asset("b"), 1, 1));
-  EXPECT_FALSE(cache.prefetch(asset("b"), 1, 1));  // held already
-  // Full but for the current frame and what this look ahead made: nothing to give.
-  EXPECT_FALSE(cache.prefetch(asset("c"), 1, 1));
-  EXPECT_FALSE(holds("c"));
-  frame({"a", "d"});  // a frame's need comes first: the raster made ahead goes
-  EXPECT_TRUE(holds("a"));
-  EXPECT_TRUE(holds("d"));
-  EXPECT_FALSE(holds("b"));
+std::vector<unsigned char> pixelsOf(cairo_surface_t* raster) {
+  const unsigned char* data = cairo_image_surface_get_data(raster);
+  return {data, data + cairo_image_surface_get_stride(raster) * cairo_image_surface_get_height(raster)};
 }
 
-TEST_F(RasterCacheTest, ANewLookAheadReplacesAnOlderOneAndItsRastersServeLaterFrames) {
+TEST_F(RasterCacheTest, ADroppedRasterComesBackUnpackedWithTheSamePixels) {
+  cache.setBudget({400, 4096});
+  const auto drawn = pixelsOf(cache.raster(asset("shaded"), 1, 1));
+  frame({"a"});  // no room for both: the shaded one is dropped and packed
+  EXPECT_FALSE(holds("shaded"));
+  EXPECT_TRUE(holdsPacked("shaded"));
+  removeFile("shaded");
+  cairo_surface_t* again = cache.raster(asset("shaded"), 1, 1);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(pixelsOf(again), drawn);
+  EXPECT_EQ(cache.made(), 3u);
+}
+
+TEST_F(RasterCacheTest, PackingAheadPacksWhatIsHeldSoThatDroppingItCostsNothing) {
+  cache.setBudget({1000, 4096});
+  frame({"a", "b"});
+  EXPECT_TRUE(cache.packAhead());
+  EXPECT_TRUE(cache.packAhead());
+  EXPECT_FALSE(cache.packAhead());  // each raster is packed once
+  EXPECT_TRUE(holdsPacked("a"));
+  EXPECT_TRUE(holdsPacked("b"));
+  EXPECT_TRUE(holds("a"));  // and still held ready
+}
+
+// Drawing ahead packs: the pixels it needs for a moment fit in the budget beside the
+// current frame's, and what it packs gives way only to a later look ahead.
+TEST_F(RasterCacheTest, DrawingAheadPacksWithinTheBudgetAndALaterLookAheadReplacesIt) {
+  cache.setBudget({800, 4096});
   frame({"a"});
-  ASSERT_TRUE(cache.prefetch(asset("b"), 1, 1));
   cache.beginLookAhead();
+  EXPECT_TRUE(cache.prefetch(asset("b"), 1, 1));
+  const std::size_t onePacked = cache.packed().bytes();
+  cache.setBudget({800, 2 * onePacked});
+  EXPECT_FALSE(cache.prefetch(asset("b"), 1, 1));  // packed already
   EXPECT_TRUE(cache.prefetch(asset("c"), 1, 1));
-  EXPECT_FALSE(holds("b"));
   EXPECT_TRUE(holds("a"));
-  const auto made = cache.made();
-  frame({"c"});
-  EXPECT_EQ(cache.made(), made);
+  EXPECT_FALSE(holds("b"));
+  EXPECT_EQ(cache.bytes(), 400u);
+  // Full of this look ahead's: d is not kept, and e is not even drawn.
+  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1));
+  EXPECT_FALSE(holdsPacked("d"));
+  EXPECT_FALSE(cache.prefetch(asset("e"), 1, 1));
+  EXPECT_TRUE(holdsPacked("b"));
+  EXPECT_TRUE(holdsPacked("c"));
+  // A later look ahead pushes out the earlier one's, least recent first.
+  cache.beginLookAhead();
+  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1));
+  EXPECT_FALSE(holdsPacked("b"));
+  EXPECT_TRUE(holdsPacked("c"));
+  EXPECT_TRUE(holdsPacked("d"));
+  // What was packed ahead is drawn from its packed pixels.
+  removeFile("d");
+  EXPECT_NE(cache.raster(asset("d"), 1, 1), nullptr);
+}
+
+// What is drawn ahead is drawn a band at a time into the packed rasters: the rasters held
+// for the screen stay, and it unpacks to the very pixels of the picture drawn whole.
+TEST_F(RasterCacheTest, DrawingAheadInBandsLeavesTheScreenAloneAndUnpacksToTheWholePicture) {
+  cache.setBudget({1000, 1 << 16});
+  frame({"a", "b"});
+  cairo_surface_t* whole = asset("tall").rasterise(1, 1);
+  const auto drawn = pixelsOf(whole);
+  cairo_surface_destroy(whole);
+  platform::SvgAsset fresh((dir / "tall.svg").string());
+  EXPECT_FALSE(fresh.opaque());  // it does not say so: only a raster can tell
+  cache.beginLookAhead();
+  ASSERT_TRUE(cache.prefetch(fresh, 1, 1));
+  EXPECT_TRUE(fresh.opaque());
+  EXPECT_TRUE(holds("a"));
+  EXPECT_TRUE(holds("b"));
+  removeFile("tall");
+  cairo_surface_t* back = cache.raster(fresh, 1, 1);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(pixelsOf(back), drawn);
 }
 
 TEST_F(RasterCacheTest, PicturesOutsideTheDrawnAreaOrTheirMaskAreNotRasterised) {

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/clip.h"
 #include "platform/display/picture.h"
+#include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/render/occlusion.h"
 #include "platform/render/raster_cache.h"
@@ -40,6 +42,8 @@ class RendererTest : public ::testing::Test {
     write("shade", svg("", R"(<rect width="20" height="20" fill="#ff0000" fill-opacity="0.5"/>)"));
     write("soft", svg(R"(data-raster-detail="0.25")", R"(<rect width="20" height="20" fill="#00ff00"/>)"));
     write("piece", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#0000ff"/></svg>)");
+    write("badge", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" data-opaque="true"><rect width="8" height="8" fill="#ffff00"/></svg>)");
+    write("screen", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" data-opaque="true"><rect width="40" height="40" fill="#00ffff"/></svg>)");
     frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 40);
   }
   void TearDown() override {
@@ -73,7 +77,7 @@ class RendererTest : public ::testing::Test {
 
   fs::path dir;
   std::map<std::string, std::shared_ptr<platform::SvgAsset>> assets;
-  std::unique_ptr<platform::RasterCache> cache = std::make_unique<platform::RasterCache>(1 << 20);
+  std::unique_ptr<platform::RasterCache> cache = std::make_unique<platform::RasterCache>(platform::RasterCache::Budget{1 << 20, 0});
   cairo_surface_t* frame = nullptr;
 };
 
@@ -87,6 +91,10 @@ TEST_F(RendererTest, WhatAnOpaqueSiblingCoversWhollyIsNeitherDrawnNorRasterised)
       {"a picture that says it is opaque", [&](DisplayObject& r) { place(r, "wall"); }, true},
       {"the same inside a clip", [&](DisplayObject& r) {
          place(r.addChild(std::make_unique<DisplayObject>(DisplayObject::Kind::Clip)), "wall");
+       }, true},
+      {"an opaque picture under a small opaque one", [&](DisplayObject& r) {
+         place(r, "wall");
+         place(r, "badge", 30, 30);
        }, true},
       {"a translucent picture", [&](DisplayObject& r) { place(r, "shade"); }, false},
       {"an opaque picture faded", [&](DisplayObject& r) { place(r, "wall").alpha = 0.5; }, false},
@@ -103,13 +111,35 @@ TEST_F(RendererTest, WhatAnOpaqueSiblingCoversWhollyIsNeitherDrawnNorRasterised)
     DisplayObject root(DisplayObject::Kind::Clip);
     place(root, "piece", 5, 5);
     c.build(root);
-    cache = std::make_unique<platform::RasterCache>(1 << 20);
+    cache = std::make_unique<platform::RasterCache>(platform::RasterCache::Budget{1 << 20, 0});
     draw(root);
     EXPECT_EQ(platform::coveredChildren(root), c.covered ? 1 : 0) << c.what;
     EXPECT_EQ(drew("piece"), !c.covered) << c.what;
     if (c.covered) {
       EXPECT_EQ(pixel(8, 8), 0xff0000u) << c.what;
     }
+  }
+}
+
+TEST_F(RendererTest, AnOverlayOverAllThatIsShownHidesTheGameAndOnlyThen) {
+  platform::ClipLibrary library(dir.string());
+  platform::ClipFactory factory(library);
+  platform::ClipClass empty;
+  empty.name = "Empty";
+  for (const bool whole : {true, false}) {
+    platform::Stage stage;
+    stage.setRoot(std::make_unique<platform::Clip>(empty, factory));
+    place(stage.root(), "piece", 5, 5);
+    auto overlay = std::make_unique<platform::Clip>(empty, factory);
+    place(*overlay, whole ? "screen" : "wall", whole ? 0 : 20, 0);
+    stage.setOverlay(std::move(overlay));
+    cache = std::make_unique<platform::RasterCache>(platform::RasterCache::Budget{1 << 20, 0});
+    cairo_t* cr = cairo_create(frame);
+    platform::renderStage(cr, stage, 1, 1, *cache);
+    cairo_destroy(cr);
+    cairo_surface_flush(frame);
+    EXPECT_EQ(drew("piece"), !whole) << whole;
+    EXPECT_EQ(pixel(8, 8), whole ? 0x00ffffu : 0x0000ffu) << whole;
   }
 }
 

@@ -50,23 +50,20 @@ bool GameWindow::draw(const platform::Stage& stage) {
   scale_ = {fit.scaleX, fit.scaleY};
   drawn_ = &stage.root();
   const bool rasterised = rasters_.made() != madeBefore;
-  rasterisedSinceListed_ = rasterisedSinceListed_ || rasterised;
   return rasterised;
 }
 
 bool GameWindow::drawAhead() {
   if (drawn_) {
-    // A clock tick leaves the list as it was: what was drawn ahead is not drawn again. But a
-    // frame that had to rasterise may have pushed out what was drawn ahead (a close-up
-    // opened and closed between two looks ahead), so the list is walked again.
-    if (auto upcoming = platform::upcomingPictures(*drawn_); upcoming != upcoming_ || rasterisedSinceListed_) {
+    // A clock tick leaves the list as it was: what was drawn ahead is not drawn again.
+    if (auto upcoming = platform::upcomingPictures(*drawn_); upcoming != upcoming_) {
       upcoming_ = std::move(upcoming);
       nextUpcoming_ = 0;
       rasters_.beginLookAhead();
     }
     drawn_ = nullptr;
-    rasterisedSinceListed_ = false;
   }
+  if (rasters_.packAhead()) return true;
   while (nextUpcoming_ < upcoming_.size())
     if (rasters_.prefetch(*upcoming_[nextUpcoming_++], scale_.x, scale_.y)) return true;
   return false;

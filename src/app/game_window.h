@@ -36,10 +36,9 @@ class GameWindow {
  private:
   SDL_Window* window_;
   platform::ScaleMode scaleMode_;
-  platform::RasterCache rasters_{0};
+  platform::RasterCache rasters_{{0, 0}};
   platform::Point scale_{1, 1};
   platform::DisplayObject* drawn_ = nullptr;  // the tree last drawn, until its look ahead is listed
-  bool rasterisedSinceListed_ = false;        // a frame rasterised since the look ahead was listed
   std::vector<std::shared_ptr<platform::SvgAsset>> upcoming_;
   size_t nextUpcoming_ = 0;
 };

@@ -56,15 +56,23 @@ Rect paintedArea(const DisplayObject& child) {
 
 }  // namespace
 
+bool covers(const DisplayObject& cover, const Rect& area) {
+  const auto opaque = opaqueArea(cover);
+  return opaque && encloses(*opaque, area);
+}
+
 int coveredChildren(const DisplayObject& node) {
   const auto& children = node.children();
   for (int i = static_cast<int>(children.size()) - 1; i > 0; --i) {
     const auto area = opaqueArea(*children[i]);
     if (!area) continue;
-    // Only the topmost cover is tried: it is the open close-up, or nothing worth the search.
-    for (int j = 0; j < i; ++j)
-      if (children[j]->visible && !encloses(*area, paintedArea(*children[j]))) return 0;
-    return i;
+    // Not only the topmost cover: the bar lies over the open examination panel, which
+    // hides the room beneath it. A cover that is not one gives up at the room, its first
+    // earlier sibling.
+    bool coversAll = true;
+    for (int j = 0; j < i && coversAll; ++j)
+      coversAll = !children[j]->visible || encloses(*area, paintedArea(*children[j]));
+    if (coversAll) return i;
   }
   return 0;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/display/geometry.h"
 
 namespace platform {
 
@@ -10,5 +11,7 @@ class DisplayObject;
 // pinned. Content counts as opaque once its picture's raster has shown it to be, and only
 // while it is untilted, unfaded and not being revealed.
 int coveredChildren(const DisplayObject& node);
+// Whether `cover` paints over all of `area`, a rectangle in its parent's coordinates.
+bool covers(const DisplayObject& cover, const Rect& area);
 
 }  // namespace platform

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 namespace platform {
 
 namespace {
 
-constexpr std::size_t kBudgetScreens = 3;
+// Rasters held ready and packed, in screens of the window's pixels, and their ceiling.
+constexpr double kReadyScreens = 2;
+constexpr double kPackedScreens = 0.5;
 constexpr std::size_t kBudgetCeiling = 20u << 20;
 // Rasters under this share of the budget are dropped only when the larger ones are gone.
 constexpr std::size_t kSmallShare = 32;
@@ -21,9 +24,11 @@ RasterCache::~RasterCache() {
   for (Entry& e : entries_) cairo_surface_destroy(e.surface);
 }
 
-std::size_t RasterCache::budgetForScreen(int w, int h) {
-  const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
-  return std::min(kBudgetScreens * screen, kBudgetCeiling);
+RasterCache::Budget RasterCache::budgetForScreen(int w, int h) {
+  const double screen = static_cast<double>(std::max(w, 1)) * static_cast<double>(std::max(h, 1)) * 4;
+  const double shrink = std::min(1.0, kBudgetCeiling / (screen * (kReadyScreens + kPackedScreens)));
+  return {static_cast<std::size_t>(screen * kReadyScreens * shrink),
+          static_cast<std::size_t>(screen * kPackedScreens * shrink)};
 }
 
 Point RasterCache::rasterScale(SvgAsset& asset, double sx, double sy) {
@@ -31,12 +36,17 @@ Point RasterCache::rasterScale(SvgAsset& asset, double sx, double sy) {
   return {sx * d, sy * d};
 }
 
-RasterCache::Key RasterCache::keyOf(const SvgAsset& asset, Point scale) {
+RasterCache::Key RasterCache::keyOf(SvgAsset& asset, double sx, double sy) {
+  const Point scale = rasterScale(asset, sx, sy);
   return {asset.path(), std::lround(scale.x * 1000), std::lround(scale.y * 1000)};
 }
 
 bool RasterCache::holds(SvgAsset& asset, double sx, double sy) const {
-  return index_.count(keyOf(asset, rasterScale(asset, sx, sy))) != 0;
+  return index_.count(keyOf(asset, sx, sy)) != 0;
+}
+
+bool RasterCache::holdsPacked(SvgAsset& asset, double sx, double sy) const {
+  return packed_.holds(keyOf(asset, sx, sy));
 }
 
 std::size_t RasterCache::bytesFor(SvgAsset& asset, Point scale) {
@@ -45,75 +55,77 @@ std::size_t RasterCache::bytesFor(SvgAsset& asset, Point scale) {
   return static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pw)) * static_cast<std::size_t>(ph);
 }
 
-cairo_surface_t* RasterCache::add(Key key, SvgAsset& asset, Point scale, std::size_t bytes, bool expected) {
-  cairo_surface_t* surface = asset.rasterise(scale.x, scale.y);
-  if (!surface) return nullptr;
-  ++made_;
-  if (expected) {
-    entries_.push_back(Entry{key, surface, bytes, 0, lookAhead_});
-    index_.emplace(std::move(key), std::prev(entries_.end()));
-  } else {
-    entries_.push_front(Entry{key, surface, bytes, frame_, 0});
-    index_.emplace(std::move(key), entries_.begin());
-  }
-  bytes_ += bytes;
-  return surface;
-}
-
 cairo_surface_t* RasterCache::raster(SvgAsset& asset, double sx, double sy) {
-  const Point scale = rasterScale(asset, sx, sy);
-  Key key = keyOf(asset, scale);
+  Key key = keyOf(asset, sx, sy);
   if (auto it = index_.find(key); it != index_.end()) {
     entries_.splice(entries_.begin(), entries_, it->second);
     it->second->frame = frame_;
     return it->second->surface;
   }
+  const Point scale = rasterScale(asset, sx, sy);
   const std::size_t bytes = bytesFor(asset, scale);
   if (bytes == 0) return nullptr;
   makeRoom(bytes);  // first, so the old pixels are gone before the new ones are drawn
-  return add(std::move(key), asset, scale, bytes, false);
+  cairo_surface_t* surface = packed_.unpack(key);
+  if (!surface) surface = asset.rasterise(scale.x, scale.y);
+  if (!surface) return nullptr;
+  ++made_;
+  entries_.push_front(Entry{key, surface, bytes, frame_});
+  index_.emplace(std::move(key), entries_.begin());
+  bytes_ += bytes;
+  return surface;
 }
 
 bool RasterCache::prefetch(SvgAsset& asset, double sx, double sy) {
+  const Key key = keyOf(asset, sx, sy);
+  if (index_.count(key) || packed_.mark(key, lookAhead_) || packingFull_ == lookAhead_) return false;
   const Point scale = rasterScale(asset, sx, sy);
-  Key key = keyOf(asset, scale);
-  if (auto it = index_.find(key); it != index_.end()) {
-    it->second->lookAhead = lookAhead_;  // still expected: later rasters made ahead spare it
+  const auto [pw, ph] = asset.rasterSize(scale.x, scale.y);
+  if (pw <= 0) return false;
+  // Drawn a band at a time: what the screen holds stays, and no second screen of pixels
+  // is needed for a moment.
+  PackedRasters::Bands bands(CAIRO_FORMAT_ARGB32, pw, ph);
+  if (!asset.rasteriseInBands(scale.x, scale.y, PackedRasters::Bands::kRows,
+                              [&](const unsigned char* pixels, int rows) { bands.add(pixels, rows); }))
     return false;
-  }
-  const std::size_t bytes = bytesFor(asset, scale);
-  if (bytes == 0 || !makeRoomAhead(bytes)) return false;
-  return add(std::move(key), asset, scale, bytes, true) != nullptr;
-}
-
-void RasterCache::setBudget(std::size_t bytes) {
-  budget_ = bytes;
-  makeRoom(0);
-}
-
-void RasterCache::makeRoom(std::size_t incoming) {
-  dropUntilRoom(incoming, [&](const Entry& e) { return e.frame != frame_; });
-}
-
-bool RasterCache::makeRoomAhead(std::size_t incoming) {
-  auto spare = [&](const Entry& e) { return e.frame != frame_ && e.lookAhead != lookAhead_; };
-  std::size_t freeable = 0;
-  for (const Entry& e : entries_)
-    if (spare(e)) freeable += e.bytes;
-  if (bytes_ + incoming > budget_ + freeable) return false;
-  dropUntilRoom(incoming, spare);
+  if (!packed_.keep(key, bands, lookAhead_)) packingFull_ = lookAhead_;
   return true;
+}
+
+bool RasterCache::packAhead() {
+  for (Entry& e : entries_) {
+    if (e.packTried) continue;
+    e.packTried = true;
+    if (packed_.holds(e.key)) continue;
+    packed_.keep(e.key, e.surface);
+    return true;
+  }
+  return false;
+}
+
+void RasterCache::setBudget(Budget budget) {
+  budget_ = budget.rasters;
+  packed_.setBudget(budget.packed);
+  makeRoom(0);
 }
 
 // Least recently drawn first, but the large before the small: a small raster frees little
 // room and costs as much to draw again as a large one (an arrow takes half a millisecond,
-// a whole room ten times that for a hundred times the pixels).
-void RasterCache::dropUntilRoom(std::size_t incoming, const std::function<bool(const Entry&)>& mayGo) {
+// a whole room ten times that for a hundred times the pixels). What this frame has drawn
+// goes last, unpacked again by the next frame: a frame over two whole-screen pictures, a
+// close-up fading out over its room, holds no more than the budget.
+void RasterCache::makeRoom(std::size_t incoming) {
   const std::size_t small = budget_ / kSmallShare;
-  for (const bool smallToo : {false, true})
+  const auto earlier = [this](const Entry& e) { return e.frame != frame_; };
+  const std::function<bool(const Entry&)> passes[] = {
+      [&](const Entry& e) { return earlier(e) && e.bytes >= small; },
+      earlier,
+      [](const Entry&) { return true; },
+  };
+  for (const auto& mayGo : passes)
     for (auto it = entries_.end(); it != entries_.begin() && bytes_ + incoming > budget_;) {
       const auto at = std::prev(it);
-      if (mayGo(*at) && (smallToo || at->bytes >= small)) {
+      if (mayGo(*at)) {
         drop(at);
       } else {
         it = at;
@@ -122,6 +134,7 @@ void RasterCache::dropUntilRoom(std::size_t incoming, const std::function<bool(c
 }
 
 void RasterCache::drop(std::list<Entry>::iterator entry) {
+  packed_.keep(entry->key, entry->surface);  // at once, when packAhead has not been at it
   cairo_surface_destroy(entry->surface);
   bytes_ -= entry->bytes;
   index_.erase(entry->key);

@@ -1,86 +1,89 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <list>
 #include <map>
-#include <string>
-#include <tuple>
 
 #include "platform/display/geometry.h"
+#include "platform/render/packed_rasters.h"
 #include "platform/render/svg_asset.h"
 
 namespace platform {
 
 // Rasters of pictures kept within a byte budget: when a new one would pass it, those drawn
-// least recently go first. Rasters used in the current frame are never dropped, so a
-// screen that needs more than the budget still draws whole, and the cache shrinks back
-// once later frames no longer use them.
+// least recently go first, the current frame's last (they have been drawn already, and a
+// frame needing more than the budget still draws whole). What is dropped stays packed
+// (PackedRasters) within a budget of its own, and is unpacked when it is drawn again.
 class RasterCache {
  public:
-  explicit RasterCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
+  struct Budget {
+    std::size_t rasters;  // pixels held ready to draw
+    std::size_t packed;   // packed rasters
+  };
+  explicit RasterCache(Budget budget) : budget_(budget.rasters), packed_(budget.packed) {}
   ~RasterCache();
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
 
-  // Three screens of pixels for a w x h device, and never more than 20 MiB: a room kept
-  // under an open close-up with its pieces and the bar, so that closing it draws at once,
-  // or a room and what is drawn ahead of the next tap.
-  static std::size_t budgetForScreen(int w, int h);
+  // For a w x h device: two screens of pixels ready, what the screen at rest draws (a
+  // close-up with its pieces and the bar comes to 1.9), and half a screen packed, which
+  // holds the pictures of the next taps, a room packing to a thirtieth of its pixels;
+  // never more than 20 MiB in all.
+  static Budget budgetForScreen(int w, int h);
   // The scale a picture's raster is made at for a device scale: that times its detail.
   static Point rasterScale(SvgAsset& asset, double sx, double sy);
 
   // Rasters asked for from now on belong to a new frame.
   void beginFrame() { ++frame_; }
-  // The picture for a device scale (sx, sy), rasterised now when not held, at that scale
-  // times the picture's detail; null when it cannot be drawn. The surface stays valid
-  // until the next frame begins.
+  // The picture for a device scale (sx, sy), unpacked or rasterised now when not held, at
+  // that scale times the picture's detail; null when it cannot be drawn. The surface stays
+  // valid until the next call: paint it at once.
   cairo_surface_t* raster(SvgAsset& asset, double sx, double sy);
-  bool holds(SvgAsset& asset, double sx, double sy) const;
-  // Rasters made ahead of need from now on belong to a new look ahead; the older ones may
-  // give way to them.
+  bool holds(SvgAsset& asset, double sx, double sy) const;  // held ready, not packed
+  bool holdsPacked(SvgAsset& asset, double sx, double sy) const;
+  // Rasters packed ahead of need from now on belong to a new look ahead; the older ones
+  // may give way to them.
   void beginLookAhead() { ++lookAhead_; }
-  // Rasterises a picture ahead of need when the budget has room for it, making room from
-  // rasters neither in the current frame nor made ahead in this look ahead. It is then the
-  // first to go when a frame needs room. True when it made one; one already held is kept
-  // for this look ahead.
+  // Rasterises and packs a picture ahead of need, making room among the packed ones of
+  // earlier looks ahead. True when it did work; false when the picture is held already, or
+  // cannot be drawn, or this look ahead has filled the packed budget.
   bool prefetch(SvgAsset& asset, double sx, double sy);
+  // Packs one held raster that is not packed yet, so that dropping it later costs no
+  // packing on a tap's time; false when there is none.
+  bool packAhead();
 
-  void setBudget(std::size_t bytes);
-  std::size_t budget() const { return budget_; }
-  std::size_t bytes() const { return bytes_; }
+  void setBudget(Budget budget);
+  Budget budget() const { return {budget_, packed_.budget()}; }
+  std::size_t bytes() const { return bytes_; }  // of the rasters held ready
   std::size_t count() const { return entries_.size(); }
-  std::uint64_t made() const { return made_; }  // rasters made so far
+  std::uint64_t made() const { return made_; }  // rasters made or unpacked so far
+  const PackedRasters& packed() const { return packed_; }
 
  private:
-  using Key = std::tuple<std::string, long, long>;  // path, raster scale x 1000
+  using Key = RasterKey;
   struct Entry {
     Key key;
     cairo_surface_t* surface;
     std::size_t bytes;
-    std::uint64_t frame;      // the last frame that drew it
-    std::uint64_t lookAhead;  // the look ahead that made it, or 0
+    std::uint64_t frame;     // the last frame that drew it
+    bool packTried = false;  // packAhead has been at it
   };
-  static Key keyOf(const SvgAsset& asset, Point rasterScale);
+  static Key keyOf(SvgAsset& asset, double sx, double sy);
   static std::size_t bytesFor(SvgAsset& asset, Point rasterScale);  // 0: it cannot be drawn
-  // Rasterises and keeps a picture: most recent first, or last when only expected.
-  cairo_surface_t* add(Key key, SvgAsset& asset, Point rasterScale, std::size_t bytes, bool expected);
-  // Drops rasters of earlier frames until `incoming` more bytes fit (dropUntilRoom).
+  // Drops rasters until `incoming` more bytes fit: those of earlier frames first, least
+  // recent first and the large before the small, then what this frame has drawn.
   void makeRoom(std::size_t incoming);
-  // The same for a raster made ahead, sparing this look ahead's; false (dropping nothing)
-  // when that cannot make enough room.
-  bool makeRoomAhead(std::size_t incoming);
-  // Drops what `mayGo` allows, least recent first and the large before the small.
-  void dropUntilRoom(std::size_t incoming, const std::function<bool(const Entry&)>& mayGo);
-  void drop(std::list<Entry>::iterator entry);
+  void drop(std::list<Entry>::iterator entry);  // packing it first if need be
 
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
   std::uint64_t lookAhead_ = 1;
-  std::list<Entry> entries_;  // most recently used first
+  std::uint64_t packingFull_ = 0;  // the look ahead that found the packed budget full
+  std::list<Entry> entries_;       // most recently used first
   std::map<Key, std::list<Entry>::iterator> index_;
+  PackedRasters packed_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/display/picture.h"
 #include "platform/display/stage.h"
@@ -237,26 +238,32 @@ void drawNode(cairo_t* cr, DisplayObject& node, const Device& device, double inh
   cairo_restore(cr);
 }
 
-}  // namespace
-
-void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy, RasterCache& rasters) {
+// A frame of the given top-level trees, each over the one before; null ones are left out.
+void renderTops(cairo_t* cr, std::initializer_list<DisplayObject*> tops, double sx, double sy, RasterCache& rasters) {
   rasters.beginFrame();
   cairo_save(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
   cairo_scale(cr, sx, sy);
-  drawNode(cr, root, Device{sx, sy, rasters}, 1.0);
+  for (DisplayObject* top : tops)
+    if (top) drawNode(cr, *top, Device{sx, sy, rasters}, 1.0);
   cairo_restore(cr);
 }
 
+}  // namespace
+
+void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy, RasterCache& rasters) {
+  renderTops(cr, {&root}, sx, sy, rasters);
+}
+
 void renderStage(cairo_t* cr, const Stage& stage, double sx, double sy, RasterCache& rasters) {
-  renderTree(cr, stage.root(), sx, sy, rasters);
-  if (Clip* overlay = stage.overlay()) {
-    cairo_save(cr);
-    cairo_scale(cr, sx, sy);
-    drawNode(cr, *overlay, Device{sx, sy, rasters}, 1.0);
-    cairo_restore(cr);
-  }
+  Clip* overlay = stage.overlay();
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  const Rect shown{x1 / sx, y1 / sy, (x2 - x1) / sx, (y2 - y1) / sy};  // of the stage
+  // An advert over all that is shown hides the game: it is neither drawn nor keeps rasters.
+  DisplayObject* game = overlay && covers(*overlay, shown) ? nullptr : &stage.root();
+  renderTops(cr, {game, overlay}, sx, sy, rasters);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "platform/core/log.h"
@@ -44,14 +45,15 @@ RsvgHandle* parseFile(const std::string& path) {
   return text ? parse(*text, path) : nullptr;
 }
 
-// Whether every pixel the picture wholly covers is fully opaque; the edge row and column a
-// fractional scale cuts through do not count. Stops at the first pixel that lets light through.
-bool coversFully(cairo_surface_t* surface, double coveredW, double coveredH) {
-  const int w = static_cast<int>(coveredW), h = static_cast<int>(coveredH);
-  if (w <= 0 || h <= 0) return false;
+// Whether every pixel of the first `rows` rows that the picture wholly covers, `coveredW`
+// wide, is fully opaque; the edge column a fractional scale cuts through does not count.
+// Stops at the first pixel that lets light through.
+bool coversFully(cairo_surface_t* surface, double coveredW, int rows) {
+  const int w = static_cast<int>(coveredW);
+  if (w <= 0) return false;
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < h; ++y) {
+  for (int y = 0; y < rows; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < w; ++x)
       if ((row[x] >> 24) != 0xff) return false;
@@ -118,13 +120,15 @@ std::pair<int, int> SvgAsset::rasterSize(double sx, double sy) {
   return {std::max(1, static_cast<int>(std::ceil(width_ * sx))), std::max(1, static_cast<int>(std::ceil(height_ * sy)))};
 }
 
-bool SvgAsset::render(cairo_surface_t* target, double sx, double sy) {
+RsvgHandle* SvgAsset::parsed() {
   RsvgHandle* handle = parseFile(path_);
-  if (!handle) {
-    markBroken();  // reported once; it is not tried again
-    return false;
-  }
+  if (!handle) markBroken();  // reported once; it is not tried again
+  return handle;
+}
+
+void SvgAsset::render(RsvgHandle* handle, cairo_surface_t* target, double sx, double sy, int fromRow) {
   cairo_t* cr = cairo_create(target);
+  cairo_translate(cr, 0, -fromRow);
   cairo_scale(cr, sx, sy);
   RsvgRectangle viewport{0, 0, width_, height_};
   GError* error = nullptr;
@@ -133,21 +137,42 @@ bool SvgAsset::render(cairo_surface_t* target, double sx, double sy) {
     if (error) g_error_free(error);
   }
   cairo_destroy(cr);
-  g_object_unref(handle);
-  return true;
+  cairo_surface_flush(target);
 }
 
 cairo_surface_t* SvgAsset::rasterise(double sx, double sy) {
   const auto [pw, ph] = rasterSize(sx, sy);
   if (pw <= 0) return nullptr;
+  RsvgHandle* handle = parsed();
+  if (!handle) return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-  if (!render(surface, sx, sy)) {
-    cairo_surface_destroy(surface);
-    return nullptr;
-  }
-  cairo_surface_flush(surface);
-  opaque_ = declaredOpaque_ || coversFully(surface, width_ * sx, height_ * sy);
+  render(handle, surface, sx, sy, 0);
+  g_object_unref(handle);
+  opaque_ = declaredOpaque_ || (height_ * sy >= 1 && coversFully(surface, width_ * sx, static_cast<int>(height_ * sy)));
   return surface;
+}
+
+bool SvgAsset::rasteriseInBands(double sx, double sy, int rows,
+                                const std::function<void(const unsigned char* pixels, int rows)>& take) {
+  const auto [pw, ph] = rasterSize(sx, sy);
+  if (pw <= 0 || rows <= 0) return false;
+  RsvgHandle* handle = parsed();
+  if (!handle) return false;
+  cairo_surface_t* band = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, std::min(rows, ph));
+  const int covered = static_cast<int>(height_ * sy);
+  bool opaque = covered >= 1;
+  for (int y = 0; y < ph; y += rows) {
+    std::memset(cairo_image_surface_get_data(band), 0,
+                static_cast<std::size_t>(cairo_image_surface_get_stride(band)) * cairo_image_surface_get_height(band));
+    cairo_surface_mark_dirty(band);
+    render(handle, band, sx, sy, y);
+    opaque = opaque && coversFully(band, width_ * sx, std::clamp(covered - y, 0, rows));
+    take(cairo_image_surface_get_data(band), std::min(rows, ph - y));
+  }
+  cairo_surface_destroy(band);
+  g_object_unref(handle);
+  opaque_ = declaredOpaque_ || opaque;
+  return true;
 }
 
 std::shared_ptr<SvgAsset> SvgLibrary::get(const std::string& relativePath) {

@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _RsvgHandle RsvgHandle;
 
 namespace platform {
 
@@ -33,6 +35,11 @@ class SvgAsset {
   // A new raster of the picture at scale (sx, sy), owned by the caller; null when the
   // picture cannot be loaded or has no size.
   cairo_surface_t* rasterise(double sx, double sy);
+  // The same raster drawn `rows` rows at a time into a strip, each band handed to `take`
+  // (its pixels, at the raster's stride, and how many rows it has) before the next is drawn;
+  // false, taking nothing, when the picture cannot be drawn.
+  bool rasteriseInBands(double sx, double sy, int rows,
+                        const std::function<void(const unsigned char* pixels, int rows)>& take);
 
  private:
   std::string path_;
@@ -40,8 +47,9 @@ class SvgAsset {
   double width_ = 0, height_ = 0, detail_ = 1;
   bool declaredOpaque_ = false, opaque_ = false;
   void markBroken();
-  // Parses the file and draws it into `target` at scale (sx, sy); false when it cannot be parsed.
-  bool render(cairo_surface_t* target, double sx, double sy);
+  RsvgHandle* parsed();  // null (and marked broken) when it cannot be parsed
+  // Draws it into `target` at scale (sx, sy), its raster's row `fromRow` at the target's top.
+  void render(RsvgHandle* handle, cairo_surface_t* target, double sx, double sy, int fromRow);
 };
 
 class SvgLibrary {

@@ -1,0 +1,156 @@
+#include "platform/render/packed_rasters.h"
+
+#include <cairo.h>
+#include <lz4.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+namespace platform {
+
+PackedRasters::Bands::Bands(int format, int width, int height)
+    : format_(format),
+      width_(width),
+      height_(height),
+      stride_(cairo_format_stride_for_width(static_cast<cairo_format_t>(format), width)) {}
+
+void PackedRasters::Bands::add(const unsigned char* pixels, int rows) {
+  rows = std::min(rows, height_ - rowsDone_);
+  if (rows <= 0) return;
+  const int size = stride_ * rows;
+  const int bound = LZ4_compressBound(size);
+  const std::size_t at = bytes_.size();
+  bytes_.resize(at + sizeof(std::uint32_t) + static_cast<std::size_t>(bound));
+  const int packed = LZ4_compress_default(reinterpret_cast<const char*>(pixels), bytes_.data() + at + sizeof(std::uint32_t),
+                                          size, bound);
+  if (packed <= 0) {  // cannot happen with a bound this size; the raster is then not kept
+    bytes_.resize(at);
+    rowsDone_ = -1;
+    return;
+  }
+  const auto packedSize = static_cast<std::uint32_t>(packed);
+  std::memcpy(bytes_.data() + at, &packedSize, sizeof packedSize);
+  bytes_.resize(at + sizeof packedSize + packedSize);
+  rowsDone_ += rows;
+}
+
+bool PackedRasters::keep(const RasterKey& key, cairo_surface_t* raster, std::uint64_t spare) {
+  if (holds(key)) return mark(key, spare);
+  cairo_surface_flush(raster);
+  const unsigned char* pixels = cairo_image_surface_get_data(raster);
+  if (!pixels || budget_ == 0) return false;
+  Bands bands(cairo_image_surface_get_format(raster), cairo_image_surface_get_width(raster),
+              cairo_image_surface_get_height(raster));
+  const int stride = cairo_image_surface_get_stride(raster);
+  for (int y = 0; y < bands.height_; y += Bands::kRows)
+    bands.add(pixels + static_cast<std::ptrdiff_t>(y) * stride, Bands::kRows);
+  return keep(key, bands, spare);
+}
+
+bool PackedRasters::keep(const RasterKey& key, const Bands& bands, std::uint64_t spare) {
+  if (holds(key)) return mark(key, spare);
+  if (!bands.complete() || budget_ == 0) return false;
+  const std::size_t size = bands.bytes_.size();
+  if (!makeRoom(size, spare)) return false;
+  if (!block_) block_.reset(new char[budget_]);
+  if (end_ + size > budget_) closeUp(block_.get());
+  std::memcpy(block_.get() + end_, bands.bytes_.data(), size);
+  entries_.push_front(Entry{key, bands.format_, bands.width_, bands.height_, end_, size, spare});
+  index_.emplace(key, entries_.begin());
+  end_ += size;
+  bytes_ += size;
+  return true;
+}
+
+bool PackedRasters::mark(const RasterKey& key, std::uint64_t spare) {
+  const auto it = index_.find(key);
+  if (it == index_.end()) return false;
+  if (spare) it->second->spare = spare;
+  return true;
+}
+
+cairo_surface_t* PackedRasters::unpack(const RasterKey& key) {
+  const auto it = index_.find(key);
+  if (it == index_.end()) return nullptr;
+  entries_.splice(entries_.begin(), entries_, it->second);
+  const Entry& e = *it->second;
+  cairo_surface_t* raster = cairo_image_surface_create(static_cast<cairo_format_t>(e.format), e.width, e.height);
+  if (!unpackInto(e, raster)) {
+    cairo_surface_destroy(raster);  // cannot happen to bytes packed here; the picture is then drawn again
+    drop(it->second);
+    return nullptr;
+  }
+  cairo_surface_mark_dirty(raster);
+  return raster;
+}
+
+bool PackedRasters::unpackInto(const Entry& e, cairo_surface_t* raster) const {
+  unsigned char* pixels = cairo_image_surface_get_data(raster);
+  if (!pixels) return false;
+  const int stride = cairo_image_surface_get_stride(raster);
+  const char* from = block_.get() + e.offset;
+  const char* const end = from + e.size;
+  for (int y = 0; y < e.height; y += Bands::kRows) {
+    std::uint32_t packed = 0;
+    if (end - from < static_cast<std::ptrdiff_t>(sizeof packed)) return false;
+    std::memcpy(&packed, from, sizeof packed);
+    from += sizeof packed;
+    const int size = stride * std::min(Bands::kRows, e.height - y);
+    if (packed > static_cast<std::size_t>(end - from) ||
+        LZ4_decompress_safe(from, reinterpret_cast<char*>(pixels + static_cast<std::ptrdiff_t>(y) * stride),
+                            static_cast<int>(packed), size) != size)
+      return false;
+    from += packed;
+  }
+  return from == end;
+}
+
+void PackedRasters::setBudget(std::size_t bytes) {
+  if (bytes == budget_) return;
+  budget_ = std::min(budget_, bytes);  // what stays must fit the smaller block
+  makeRoom(0, 0);
+  budget_ = bytes;
+  if (!block_) return;
+  std::unique_ptr<char[]> block(bytes ? new char[bytes] : nullptr);
+  closeUp(block.get());  // with no block nothing is left to move
+  block_ = std::move(block);
+}
+
+bool PackedRasters::makeRoom(std::size_t incoming, std::uint64_t spare) {
+  auto mayGo = [spare](const Entry& e) { return spare == 0 || e.spare != spare; };
+  std::size_t freeable = 0;
+  for (const Entry& e : entries_)
+    if (mayGo(e)) freeable += e.size;
+  if (bytes_ + incoming > budget_ + freeable) return false;
+  for (auto it = entries_.end(); it != entries_.begin() && bytes_ + incoming > budget_;) {
+    const auto at = std::prev(it);
+    if (mayGo(*at)) drop(at);
+    else it = at;
+  }
+  return true;
+}
+
+void PackedRasters::drop(std::list<Entry>::iterator entry) {
+  bytes_ -= entry->size;
+  index_.erase(entry->key);
+  entries_.erase(entry);
+}
+
+void PackedRasters::closeUp(char* block) {
+  std::vector<Entry*> inOrder;
+  inOrder.reserve(entries_.size());
+  for (Entry& e : entries_) inOrder.push_back(&e);
+  std::sort(inOrder.begin(), inOrder.end(), [](const Entry* a, const Entry* b) { return a->offset < b->offset; });
+  std::size_t to = 0;
+  for (Entry* e : inOrder) {
+    std::memmove(block + to, block_.get() + e->offset, e->size);
+    e->offset = to;
+    to += e->size;
+  }
+  end_ = to;
+}
+
+}  // namespace platform
