@@ -133,8 +133,11 @@ void ClipLibrary::readFile(const std::string& path) {
       c.ticksPerFrame = std::max(1, def.value("ticksPerFrame", 1));
       if (def.contains("labels"))
         for (const auto& [label, frame] : def.at("labels").items()) c.labels[label] = frame.get<int>();
-      if (def.contains("layers"))
-        for (const auto& layer : def.at("layers")) c.layers.push_back(parseLayer(layer, c.frames, where));
+      if (def.contains("layers")) {
+        const auto& layers = def.at("layers");
+        c.layers.reserve(layers.size());  // a library's worth of doubled capacity is a sizeable share of the heap
+        for (const auto& layer : layers) c.layers.push_back(parseLayer(layer, c.frames, where));
+      }
       classes_.emplace(className, std::move(c));
     } catch (const std::exception& e) {
       problems_.push_back(where + ": " + e.what());
