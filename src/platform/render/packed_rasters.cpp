@@ -11,29 +11,29 @@
 
 namespace platform {
 
-PackedRasters::Bands::Bands(int format, int width, int height)
+PackedRasters::Bands::Bands(int format, int width, int height, std::size_t limit)
     : format_(format),
       width_(width),
       height_(height),
-      stride_(cairo_format_stride_for_width(static_cast<cairo_format_t>(format), width)) {}
+      stride_(cairo_format_stride_for_width(static_cast<cairo_format_t>(format), width)),
+      limit_(limit) {}
 
 void PackedRasters::Bands::add(const unsigned char* pixels, int rows) {
   rows = std::min(rows, height_ - rowsDone_);
-  if (rows <= 0) return;
+  if (rowsDone_ < 0 || rows <= 0) return;
   const int size = stride_ * rows;
   const int bound = LZ4_compressBound(size);
-  const std::size_t at = bytes_.size();
-  bytes_.resize(at + sizeof(std::uint32_t) + static_cast<std::size_t>(bound));
-  const int packed = LZ4_compress_default(reinterpret_cast<const char*>(pixels), bytes_.data() + at + sizeof(std::uint32_t),
-                                          size, bound);
-  if (packed <= 0) {  // cannot happen with a bound this size; the raster is then not kept
-    bytes_.resize(at);
+  // Not a vector: zeroing the bound would touch every page of it, and only the start is written.
+  if (!scratch_) scratch_.reset(new char[static_cast<std::size_t>(LZ4_compressBound(stride_ * kRows))]);
+  const int packed = LZ4_compress_default(reinterpret_cast<const char*>(pixels), scratch_.get(), size, bound);
+  const auto packedSize = static_cast<std::uint32_t>(std::max(packed, 0));
+  if (packed <= 0 || bytes_.size() + sizeof packedSize + packedSize > limit_) {
     rowsDone_ = -1;
+    std::string().swap(bytes_);
     return;
   }
-  const auto packedSize = static_cast<std::uint32_t>(packed);
-  std::memcpy(bytes_.data() + at, &packedSize, sizeof packedSize);
-  bytes_.resize(at + sizeof packedSize + packedSize);
+  bytes_.append(reinterpret_cast<const char*>(&packedSize), sizeof packedSize);
+  bytes_.append(scratch_.get(), packedSize);
   rowsDone_ += rows;
 }
 
@@ -43,7 +43,7 @@ bool PackedRasters::keep(const RasterKey& key, cairo_surface_t* raster, std::uin
   const unsigned char* pixels = cairo_image_surface_get_data(raster);
   if (!pixels || budget_ == 0) return false;
   Bands bands(cairo_image_surface_get_format(raster), cairo_image_surface_get_width(raster),
-              cairo_image_surface_get_height(raster));
+              cairo_image_surface_get_height(raster), budget_);
   const int stride = cairo_image_surface_get_stride(raster);
   for (int y = 0; y < bands.height_; y += Bands::kRows)
     bands.add(pixels + static_cast<std::ptrdiff_t>(y) * stride, Bands::kRows);

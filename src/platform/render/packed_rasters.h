@@ -27,9 +27,9 @@ class PackedRasters {
   // of a few rows: what is drawn ahead of need then never holds a whole screen of pixels.
   class Bands {
    public:
-    Bands(int format, int width, int height);
+    // Gives up, keeping nothing, once the packed bytes pass `limit`: they could not be kept.
+    Bands(int format, int width, int height, std::size_t limit);
     static constexpr int kRows = 64;
-    int stride() const { return stride_; }
     // Packs the next band: `rows` rows (kRows but for the last band) starting at `pixels`.
     void add(const unsigned char* pixels, int rows);
     bool complete() const { return rowsDone_ == height_; }
@@ -37,8 +37,10 @@ class PackedRasters {
    private:
     friend class PackedRasters;
     int format_, width_, height_, stride_;
-    int rowsDone_ = 0;
-    std::string bytes_;  // each band's packed size (4 bytes), then its packed pixels
+    std::size_t limit_;
+    int rowsDone_ = 0;  // -1 once given up
+    std::unique_ptr<char[]> scratch_;  // one band's worst case; only what it packs to is touched
+    std::string bytes_;                // each band's packed size (4 bytes), then its packed pixels
   };
 
   explicit PackedRasters(std::size_t budgetBytes) : budget_(budgetBytes) {}

@@ -84,7 +84,7 @@ bool RasterCache::prefetch(SvgAsset& asset, double sx, double sy) {
   if (pw <= 0) return false;
   // Drawn a band at a time: what the screen holds stays, and no second screen of pixels
   // is needed for a moment.
-  PackedRasters::Bands bands(CAIRO_FORMAT_ARGB32, pw, ph);
+  PackedRasters::Bands bands(CAIRO_FORMAT_ARGB32, pw, ph, packed_.budget());
   if (!asset.rasteriseInBands(scale.x, scale.y, PackedRasters::Bands::kRows,
                               [&](const unsigned char* pixels, int rows) { bands.add(pixels, rows); }))
     return false;
