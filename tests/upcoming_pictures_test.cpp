@@ -61,6 +61,35 @@ TEST_F(UpcomingPicturesTest, NearerFramesFirstAheadBeforeBackAndChildrenOnTheirF
   EXPECT_TRUE(platform::upcomingPictures(*scene).empty());
 }
 
+// What the list rests on: a move to another frame, of the scene or of a child, or a child
+// hidden changes the digest; moving the same scene about does not.
+TEST_F(UpcomingPicturesTest, TheDigestChangesWithFramesAndVisibilityOnly) {
+  for (const char* name : {"p1", "k1", "k2"}) picture(name);
+  clips(R"({
+    "Scene": { "frames": 2, "layers": [
+      { "frames": [1, 2], "child": "kid", "class": "Kid" }, { "frames": [2, 2], "picture": "p1.svg" } ] },
+    "Kid": { "frames": 2, "layers": [
+      { "frames": [1, 1], "picture": "k1.svg" }, { "frames": [2, 2], "picture": "k2.svg" } ] }
+  })");
+  platform::Runtime runtime(root.string());
+  std::unique_ptr<platform::Clip> scene = runtime.factory().create("Scene");
+  scene->gotoAndStop(1);
+  const std::uint64_t first = platform::upcomingDigest(*scene);
+  scene->x = 30;
+  scene->alpha = 0.5;
+  EXPECT_EQ(platform::upcomingDigest(*scene), first);
+  platform::Clip& kid = scene->clip("kid");
+  kid.gotoAndStop(2);
+  const std::uint64_t kidMoved = platform::upcomingDigest(*scene);
+  EXPECT_NE(kidMoved, first);
+  kid.visible = false;
+  EXPECT_NE(platform::upcomingDigest(*scene), kidMoved);
+  kid.visible = true;
+  EXPECT_EQ(platform::upcomingDigest(*scene), kidMoved);
+  scene->gotoAndStop(2);
+  EXPECT_NE(platform::upcomingDigest(*scene), kidMoved);
+}
+
 // Closing a close-up shows the room again at once: what an opaque sibling hides comes first.
 TEST_F(UpcomingPicturesTest, WhatACoverHidesComesBeforeOtherFrames) {
   const char* eight =

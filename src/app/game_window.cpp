@@ -56,10 +56,13 @@ bool GameWindow::draw(const platform::Stage& stage) {
 bool GameWindow::drawAhead() {
   if (drawn_) {
     // A clock tick leaves the list as it was: what was drawn ahead is not drawn again.
-    if (auto upcoming = platform::upcomingPictures(*drawn_); upcoming != upcoming_) {
-      upcoming_ = std::move(upcoming);
-      nextUpcoming_ = 0;
-      rasters_.beginLookAhead();
+    if (const std::uint64_t digest = platform::upcomingDigest(*drawn_); digest != upcomingDigest_) {
+      upcomingDigest_ = digest;
+      if (auto upcoming = platform::upcomingPictures(*drawn_); upcoming != upcoming_) {
+        upcoming_ = std::move(upcoming);
+        nextUpcoming_ = 0;
+        rasters_.beginLookAhead();
+      }
     }
     drawn_ = nullptr;
   }

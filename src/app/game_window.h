@@ -41,6 +41,7 @@ class GameWindow {
   platform::DisplayObject* drawn_ = nullptr;  // the tree last drawn, until its look ahead is listed
   std::vector<std::shared_ptr<platform::SvgAsset>> upcoming_;
   size_t nextUpcoming_ = 0;
+  std::uint64_t upcomingDigest_ = 0;  // of the tree the list was made from
 };
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,5 +15,8 @@ class DisplayObject;
 // same distance), with what the children placed there show on their first frame, four
 // levels down: a room's hotspots and the items lying in them are that deep.
 std::vector<std::shared_ptr<SvgAsset>> upcomingPictures(DisplayObject& root);
+// A digest of what that list rests on: which objects are shown and on which frames their
+// timelines stand. A clock tick leaves it as it was, and the list need not be made again.
+std::uint64_t upcomingDigest(DisplayObject& root);
 
 }  // namespace platform
