@@ -22,10 +22,11 @@ class GameWindow {
  public:
   GameWindow(SDL_Window* window, platform::ScaleMode scale) : window_(window), scaleMode_(scale) {}
 
-  // Draws and presents a frame; true when it had to rasterise pictures for it.
+  // Draws and presents a frame; true when it had to rasterise or unpack pictures for it.
   bool draw(const platform::Stage& stage);
-  // Rasterises one picture the next tap may show, if one fits the cache; false when there
-  // is nothing more to do until the screen changes.
+  // Packs one raster the screen holds, or rasterises and packs one picture the next tap may
+  // show while the packed budget has room; false when there is nothing more to do until
+  // the screen changes.
   bool drawAhead();
   // The fit in window coordinates, which pointer events arrive in.
   platform::StageFit fit() const;
