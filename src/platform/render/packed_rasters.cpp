@@ -26,8 +26,8 @@ void PackedRasters::Bands::add(const unsigned char* pixels, int rows) {
   // Not a vector: zeroing the bound would touch every page of it, and only the start is written.
   if (!scratch_) scratch_.reset(new char[static_cast<std::size_t>(LZ4_compressBound(stride_ * kRows))]);
   const int packed = LZ4_compress_default(reinterpret_cast<const char*>(pixels), scratch_.get(), size, bound);
-  const auto packedSize = static_cast<std::uint32_t>(std::max(packed, 0));
-  if (packed <= 0 || bytes_.size() + sizeof packedSize + packedSize > limit_) {
+  const std::uint32_t packedSize = packed > 0 ? static_cast<std::uint32_t>(packed) : 0;
+  if (packedSize == 0 || bytes_.size() + sizeof packedSize + packedSize > limit_) {
     rowsDone_ = -1;
     std::string().swap(bytes_);
     return;

@@ -15,8 +15,8 @@ using RasterKey = std::tuple<std::string, long, long>;  // picture path, raster 
 
 // Rasters kept compressed within a byte budget, the least recently used going first. The
 // pictures are flat shapes and gradients that run top to bottom, so a room's raster packs
-// to a thirtieth of its pixels or less, and unpacking it takes a tenth of a millisecond
-// where rasterising it again takes several.
+// to a thirtieth of its pixels or less, and unpacking a whole screen takes about a
+// millisecond where rasterising it again takes five or more.
 //
 // The packed bytes lie side by side in one block of the budget's size, closed up when a
 // new one does not fit after the last: kept as separate allocations of a few kilobytes,

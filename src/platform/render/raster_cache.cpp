@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <iterator>
 
 namespace platform {
@@ -15,7 +14,8 @@ namespace {
 constexpr double kReadyScreens = 2;
 constexpr double kPackedScreens = 0.5;
 constexpr std::size_t kBudgetCeiling = 20u << 20;
-// Rasters under this share of the budget are dropped only when the larger ones are gone.
+// Rasters under this share of the budget are dropped only when earlier frames' larger
+// ones are gone.
 constexpr std::size_t kSmallShare = 32;
 
 }  // namespace
@@ -116,16 +116,14 @@ void RasterCache::setBudget(Budget budget) {
 // close-up fading out over its room, holds no more than the budget.
 void RasterCache::makeRoom(std::size_t incoming) {
   const std::size_t small = budget_ / kSmallShare;
-  const auto earlier = [this](const Entry& e) { return e.frame != frame_; };
-  const std::function<bool(const Entry&)> passes[] = {
-      [&](const Entry& e) { return earlier(e) && e.bytes >= small; },
-      earlier,
-      [](const Entry&) { return true; },
+  // Pass 0: earlier frames' large rasters; 1: all of earlier frames'; 2: anything.
+  const auto mayGo = [&](const Entry& e, int pass) {
+    return pass == 2 || (e.frame != frame_ && (pass == 1 || e.bytes >= small));
   };
-  for (const auto& mayGo : passes)
+  for (int pass = 0; pass < 3; ++pass)
     for (auto it = entries_.end(); it != entries_.begin() && bytes_ + incoming > budget_;) {
       const auto at = std::prev(it);
-      if (mayGo(*at)) {
+      if (mayGo(*at, pass)) {
         drop(at);
       } else {
         it = at;
