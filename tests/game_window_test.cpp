@@ -47,9 +47,16 @@ TEST_F(GameWindowTest, WhatAQuickCloseUpPushedOutIsDrawnAheadAgain) {
   run("tap Down_btn\n");
   draw();
   EXPECT_GT(drawAheadAll(), 0);
-  // A clock tick later nothing is left to draw ahead: the list is not walked again.
+  // A clock tick later nothing is left to draw ahead: the list is not walked again. The
+  // first tick may unpack what the whole frame before it pushed out from beneath the clock;
+  // from the next one on, a tick needs no rasters at all.
   session->advanceBy(1000);
-  EXPECT_FALSE(draw());
+  draw();
+  EXPECT_EQ(drawAheadAll(), 0);
+  for (int tick = 0; tick < 3; ++tick) {
+    session->advanceBy(1000);
+    EXPECT_FALSE(draw()) << tick;
+  }
   EXPECT_EQ(drawAheadAll(), 0);
 }
 

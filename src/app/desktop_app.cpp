@@ -257,7 +257,10 @@ int runDesktop(const DesktopOptions& options) {
               case SDL_WINDOWEVENT_FOCUS_GAINED:
               case SDL_WINDOWEVENT_RESTORED: runtime.run([&] { session.lifecycle.activated(); }); break;
               case SDL_WINDOWEVENT_SIZE_CHANGED:
-              case SDL_WINDOWEVENT_EXPOSED: runtime.run([] {}); break;
+              case SDL_WINDOWEVENT_EXPOSED:
+                window.exposed();
+                runtime.run([] {});
+                break;
               default: break;
             }
             break;

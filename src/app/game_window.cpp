@@ -28,8 +28,16 @@ bool GameWindow::draw(const platform::Stage& stage) {
   }
   cairo_t* cr = cairo_create(target);
   const platform::StageFit fit = platform::StageFit::of(scaleMode_, surface->w, surface->h);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
+  // Only the window's own pixels, kept from the last frame, can be painted in part.
+  const bool kept = direct && surface == painted_ && surface->w == paintedW_ && surface->h == paintedH_;
+  if (!kept) {
+    painter_.forget();
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+  }
+  painted_ = direct ? surface : nullptr;
+  paintedW_ = surface->w;
+  paintedH_ = surface->h;
   // Whatever lies off the stage stays off the bars.
   const platform::Rect view = fit.viewport();
   cairo_rectangle(cr, view.x, view.y, view.w, view.h);
@@ -37,7 +45,7 @@ bool GameWindow::draw(const platform::Stage& stage) {
   cairo_translate(cr, fit.offsetX, fit.offsetY);
   rasters_.setBudget(platform::RasterCache::budgetForScreen(surface->w, surface->h));
   const std::uint64_t madeBefore = rasters_.made();
-  platform::renderStage(cr, stage, fit.scaleX, fit.scaleY, rasters_);
+  const std::vector<platform::PixelBox> areas = painter_.paint(cr, stage, fit.scaleX, fit.scaleY, rasters_);
   cairo_destroy(cr);
   cairo_surface_flush(target);
   if (!direct)
@@ -46,7 +54,14 @@ bool GameWindow::draw(const platform::Stage& stage) {
                       surface->pitch);
   cairo_surface_destroy(target);
   SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(window_);
+  if (!kept || showAll_) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!areas.empty()) {
+    std::vector<SDL_Rect> rects;
+    for (const platform::PixelBox& a : areas) rects.push_back({a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0});
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+  showAll_ = false;
   scale_ = {fit.scaleX, fit.scaleY};
   drawn_ = &stage.root();
   const bool rasterised = rasters_.made() != madeBefore;

@@ -7,8 +7,10 @@
 #include "platform/display/display_object.h"
 #include "platform/display/stage_fit.h"
 #include "platform/render/raster_cache.h"
+#include "platform/render/stage_painter.h"
 
 struct SDL_Window;
+struct SDL_Surface;
 
 namespace platform {
 class Stage;
@@ -22,8 +24,11 @@ class GameWindow {
  public:
   GameWindow(SDL_Window* window, platform::ScaleMode scale) : window_(window), scaleMode_(scale) {}
 
-  // Draws and presents a frame; true when it had to rasterise or unpack pictures for it.
+  // Draws and presents a frame, painting only where it differs from the last; true when it
+  // had to rasterise or unpack pictures for it.
   bool draw(const platform::Stage& stage);
+  // The window lost what it showed (it was covered, say): the next frame is shown whole.
+  void exposed() { showAll_ = true; }
   // Packs one raster the screen holds, or rasterises and packs one picture the next tap may
   // show while the packed budget has room; false when there is nothing more to do until
   // the screen changes.
@@ -38,6 +43,10 @@ class GameWindow {
   SDL_Window* window_;
   platform::ScaleMode scaleMode_;
   platform::RasterCache rasters_{{0, 0}};
+  platform::StagePainter painter_;
+  const SDL_Surface* painted_ = nullptr;  // the surface the painter's last frame is on
+  int paintedW_ = 0, paintedH_ = 0;
+  bool showAll_ = false;
   platform::Point scale_{1, 1};
   platform::DisplayObject* drawn_ = nullptr;  // the tree last drawn, until its look ahead is listed
   std::vector<std::shared_ptr<platform::SvgAsset>> upcoming_;

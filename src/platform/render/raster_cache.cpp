@@ -11,8 +11,8 @@ namespace platform {
 namespace {
 
 // Rasters held ready and packed, in screens of the window's pixels, and their ceiling.
-constexpr double kReadyScreens = 2;
-constexpr double kPackedScreens = 0.5;
+constexpr double kReadyScreens = 1;
+constexpr double kPackedScreens = 1.5;
 constexpr std::size_t kBudgetCeiling = 20u << 20;
 // Rasters under this share of the budget are dropped only when earlier frames' larger
 // ones are gone.

@@ -25,10 +25,12 @@ class RasterCache {
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
 
-  // For a w x h device: two screens of pixels ready, what the screen at rest draws (a
-  // close-up with its pieces and the bar comes to 1.9), and half a screen packed, which
-  // holds the pictures of the next taps, a room packing to a thirtieth of its pixels;
-  // never more than 20 MiB in all.
+  // For a w x h device: one screen of pixels ready, which holds what lies beneath the clock
+  // (a clock tick paints only there), and one and a half packed, which hold the pictures of
+  // the next taps and of the rooms one and two walks away, a room packing to a thirtieth of
+  // its pixels. A whole frame over more than is ready (a close-up with its pieces and the
+  // bar comes to 1.9 screens) unpacks the rest, a millisecond a screen. Never more than
+  // 20 MiB in all.
   static Budget budgetForScreen(int w, int h);
   // The scale a picture's raster is made at for a device scale: that times its detail.
   static Point rasterScale(SvgAsset& asset, double sx, double sy);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "platform/core/fnv_hash.h"
 #include "platform/display/picture.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
@@ -19,6 +20,10 @@ namespace {
 struct Device {
   double sx, sy;
   RasterCache& rasters;
+  // When set, the walk notes what it would draw instead of drawing it.
+  DrawnFrame* noted = nullptr;
+  std::uint64_t through = 0;  // digest of the clips and effects the content is drawn through
+  double haloReach = 0;       // device pixels that halos around it reach past a drawn item
 };
 
 void setColour(cairo_t* cr, unsigned rgb, double alpha) {
@@ -30,6 +35,31 @@ bool inClip(cairo_t* cr, double w, double h) {
   double x1, y1, x2, y2;
   cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
   return w > 0 && h > 0 && x1 < w && y1 < h && x2 > 0 && y2 > 0;
+}
+
+// The device pixels that a rectangle in user space, spread by `spread` device pixels, can touch.
+PixelBox deviceBox(cairo_t* cr, double x, double y, double w, double h, double spread) {
+  double l = 0, t = 0, r = 0, b = 0;
+  for (int corner = 0; corner < 4; ++corner) {
+    double px = x + (corner & 1 ? w : 0), py = y + (corner & 2 ? h : 0);
+    cairo_user_to_device(cr, &px, &py);
+    if (corner == 0 || px < l) l = px;
+    if (corner == 0 || px > r) r = px;
+    if (corner == 0 || py < t) t = py;
+    if (corner == 0 || py > b) b = py;
+  }
+  return {static_cast<int>(std::floor(l - spread)), static_cast<int>(std::floor(t - spread)),
+          static_cast<int>(std::ceil(r + spread)), static_cast<int>(std::ceil(b + spread))};
+}
+
+// Notes an item drawn over the rectangle, its look completed with the transform and the
+// clips and effects it is drawn through. Two pixels around it for smoothing and for a
+// raster copied to the nearest whole pixel.
+void note(cairo_t* cr, const Device& device, const DisplayObject& object, FnvHash look, const Rect& area) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  look.mix(device.through).mix(m.xx).mix(m.yx).mix(m.xy).mix(m.yy).mix(m.x0).mix(m.y0);
+  device.noted->push_back({&object, look.value(), deviceBox(cr, area.x, area.y, area.w, area.h, device.haloReach + 2)});
 }
 
 // Whether the transform maps stage units to device pixels at the device scale, untilted:
@@ -59,6 +89,11 @@ void paintRaster(cairo_t* cr, cairo_surface_t* raster, Point rasterScale, double
 void drawPicture(cairo_t* cr, Picture& picture, const Device& device, double alpha) {
   // Strips scrolled out of their window and the like: drawing nothing, they need no raster.
   if (!inClip(cr, picture.asset().width(), picture.asset().height())) return;
+  if (device.noted) {
+    note(cr, device, picture, FnvHash().mix(&picture.asset()).mix(alpha),
+         {0, 0, picture.asset().width(), picture.asset().height()});
+    return;
+  }
   cairo_surface_t* raster = device.rasters.raster(picture.asset(), device.sx, device.sy);
   if (!raster) return;
   cairo_matrix_t m;
@@ -106,8 +141,55 @@ void showLayout(cairo_t* cr, PangoLayout* layout, const TextField& text, double 
   cairo_restore(cr);
 }
 
+// A text laid out at the device scale on a context of its own, whatever the transform it
+// is drawn under. Cairo keeps a set of glyphs for every transform it meets, so laying the
+// text out under each frame's transform of an animation would pile them up.
+class DeviceLayout {
+ public:
+  DeviceLayout(const TextField& text, const Device& device)
+      : probe_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), measure_(cairo_create(probe_)) {
+    cairo_scale(measure_, device.sx, device.sy);
+    layout_ = layOut(measure_, text);
+  }
+  ~DeviceLayout() {
+    g_object_unref(layout_);
+    cairo_destroy(measure_);
+    cairo_surface_destroy(probe_);
+  }
+  DeviceLayout(const DeviceLayout&) = delete;
+  DeviceLayout& operator=(const DeviceLayout&) = delete;
+  PangoLayout* get() const { return layout_; }
+
+ private:
+  cairo_surface_t* probe_;
+  cairo_t* measure_;
+  PangoLayout* layout_ = nullptr;
+};
+
+// The box of a text field with whatever its letters reach outside it.
+Rect textArea(const TextField& text, const Device& device) {
+  const DeviceLayout layout(text, device);
+  PangoRectangle ink, logical;
+  pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
+  const double top = std::fmax(0, (text.height - logical.height) / 2);
+  const auto at = [top](const PangoRectangle& r) {
+    return Rect{static_cast<double>(r.x), top + r.y, static_cast<double>(r.width), static_cast<double>(r.height)};
+  };
+  // Off the device scale it is drawn as a layer from the box's corner, as large as the
+  // box or the letters, whichever is larger.
+  const Rect layer{0, 0, std::fmax(text.width, logical.width), std::fmax(text.height, logical.height)};
+  return layer.united(at(ink)).united(at(logical));
+}
+
 void drawText(cairo_t* cr, TextField& text, const Device& device, double alpha) {
   if (text.text.empty()) return;
+  if (device.noted) {
+    note(cr, device, text,
+         FnvHash().mix(text.text).mix(text.font).mix(static_cast<std::uint64_t>(text.colour))
+             .mix(static_cast<std::uint64_t>(text.align)).mix(text.width).mix(text.height).mix(alpha),
+         textArea(text, device));
+    return;
+  }
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   if (atDeviceScale(m, device)) {
@@ -117,29 +199,22 @@ void drawText(cairo_t* cr, TextField& text, const Device& device, double alpha) 
     return;
   }
   // Scaled or turned, as an item flying to the bar is: laid out at the device scale and its
-  // pixels transformed, like a picture's. Cairo keeps a set of glyphs for every transform it
-  // meets, so drawing the glyphs at each frame of an animation would pile them up.
-  cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  cairo_t* measure = cairo_create(probe);
-  cairo_scale(measure, device.sx, device.sy);
-  PangoLayout* layout = layOut(measure, text);
+  // pixels transformed, like a picture's.
+  const DeviceLayout layout(text, device);
   int w = 0, h = 0;
-  pango_layout_get_pixel_size(layout, &w, &h);
+  pango_layout_get_pixel_size(layout.get(), &w, &h);
   const int pw = static_cast<int>(std::ceil(std::fmax(text.width, w) * device.sx));
   const int ph = static_cast<int>(std::ceil(std::fmax(text.height, h) * device.sy));
   if (pw > 0 && ph > 0) {
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     cairo_t* lcr = cairo_create(layer);
     cairo_scale(lcr, device.sx, device.sy);
-    pango_cairo_update_layout(lcr, layout);
-    showLayout(lcr, layout, text, 1.0);
+    pango_cairo_update_layout(lcr, layout.get());
+    showLayout(lcr, layout.get(), text, 1.0);
     cairo_destroy(lcr);
     paintRaster(cr, layer, {device.sx, device.sy}, alpha);
     cairo_surface_destroy(layer);
   }
-  g_object_unref(layout);
-  cairo_destroy(measure);
-  cairo_surface_destroy(probe);
 }
 
 void clipIris(cairo_t* cr, DisplayObject& node) {
@@ -209,6 +284,41 @@ void drawGlow(cairo_t* cr, DisplayObject& node, const Device& device, double alp
   cairo_pattern_destroy(shape);
 }
 
+// How far a length in user space can stretch in device pixels.
+double deviceStretch(cairo_t* cr) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  return std::fmax(std::fabs(m.xx) + std::fabs(m.xy), std::fabs(m.yx) + std::fabs(m.yy));
+}
+
+// The device a node's content is noted with: what the node's own clips and effects do to
+// its content's pixels joins the digest, and a halo spreads their boxes.
+Device throughNode(cairo_t* cr, DisplayObject& node, const Device& device, bool group) {
+  Device inner = device;
+  if (!node.mask && !node.iris && !node.glow && !group) return inner;
+  FnvHash h;
+  h.mix(device.through);
+  double x1, y1, x2, y2;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_identity_matrix(cr);
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);  // in device pixels: where masks and irises leave room
+  cairo_set_matrix(cr, &m);
+  h.mix(x1).mix(y1).mix(x2).mix(y2);
+  if (node.iris) {
+    // A reveal wider than the screen has the screen for its extents, wherever its centre.
+    const Rect b = node.bounds();
+    h.mix(static_cast<std::uint64_t>(node.iris->shape)).mix(node.iris->progress).mix(b.x).mix(b.y).mix(b.w).mix(b.h);
+  }
+  if (node.glow) {
+    h.mix(static_cast<std::uint64_t>(node.glow->colour)).mix(node.glow->alpha).mix(node.glow->radius);
+    inner.haloReach += node.glow->radius * deviceStretch(cr);
+  }
+  if (node.glow || group) h.mix(node.alpha);  // their content is drawn whole, then faded
+  inner.through = h.value();
+  return inner;
+}
+
 void drawNode(cairo_t* cr, DisplayObject& node, const Device& device, double inheritedAlpha) {
   if (!node.visible) return;
   const double alpha = inheritedAlpha * node.alpha;
@@ -223,7 +333,9 @@ void drawNode(cairo_t* cr, DisplayObject& node, const Device& device, double inh
   cairo_transform(cr, &m);
   if (node.iris) clipIris(cr, node);
   const bool group = node.kind() == DisplayObject::Kind::Clip && node.alpha < 0.999 && node.numChildren() > 1;
-  if (node.glow) {
+  if (device.noted) {
+    drawContent(cr, node, throughNode(cr, node, device, group), node.glow || group ? 1.0 : alpha);
+  } else if (node.glow) {
     drawGlow(cr, node, device, alpha);
   } else if (group) {
     // Children of a translucent clip must not show through each other.
@@ -239,31 +351,47 @@ void drawNode(cairo_t* cr, DisplayObject& node, const Device& device, double inh
 }
 
 // A frame of the given top-level trees, each over the one before; null ones are left out.
-void renderTops(cairo_t* cr, std::initializer_list<DisplayObject*> tops, double sx, double sy, RasterCache& rasters) {
-  rasters.beginFrame();
+// Only noted when the device says so.
+void renderTops(cairo_t* cr, std::initializer_list<DisplayObject*> tops, const Device& device) {
   cairo_save(cr);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  cairo_scale(cr, sx, sy);
+  if (!device.noted) {
+    device.rasters.beginFrame();
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+  }
+  cairo_scale(cr, device.sx, device.sy);
   for (DisplayObject* top : tops)
-    if (top) drawNode(cr, *top, Device{sx, sy, rasters}, 1.0);
+    if (top) drawNode(cr, *top, device, 1.0);
   cairo_restore(cr);
+}
+
+// The game's tree and the overlay above it; an advert over all that is shown hides the
+// game: it is neither drawn nor keeps rasters.
+void stageTops(cairo_t* cr, const Stage& stage, const Device& device) {
+  Clip* overlay = stage.overlay();
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  const Rect shown{x1 / device.sx, y1 / device.sy, (x2 - x1) / device.sx, (y2 - y1) / device.sy};  // of the stage
+  DisplayObject* game = overlay && covers(*overlay, shown) ? nullptr : &stage.root();
+  renderTops(cr, {game, overlay}, device);
 }
 
 }  // namespace
 
 void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy, RasterCache& rasters) {
-  renderTops(cr, {&root}, sx, sy, rasters);
+  renderTops(cr, {&root}, Device{sx, sy, rasters});
 }
 
 void renderStage(cairo_t* cr, const Stage& stage, double sx, double sy, RasterCache& rasters) {
-  Clip* overlay = stage.overlay();
-  double x1, y1, x2, y2;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  const Rect shown{x1 / sx, y1 / sy, (x2 - x1) / sx, (y2 - y1) / sy};  // of the stage
-  // An advert over all that is shown hides the game: it is neither drawn nor keeps rasters.
-  DisplayObject* game = overlay && covers(*overlay, shown) ? nullptr : &stage.root();
-  renderTops(cr, {game, overlay}, sx, sy, rasters);
+  stageTops(cr, stage, Device{sx, sy, rasters});
+}
+
+DrawnFrame noteStage(cairo_t* cr, const Stage& stage, double sx, double sy, RasterCache& rasters) {
+  DrawnFrame noted;
+  Device device{sx, sy, rasters};
+  device.noted = &noted;
+  stageTops(cr, stage, device);
+  return noted;
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/drawn_frame.h"
 
 typedef struct _cairo cairo_t;
 
@@ -14,5 +15,8 @@ class Stage;
 void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy, RasterCache& rasters);
 // The game's tree with the stage overlay (advert cards, the rating prompt) drawn above it.
 void renderStage(cairo_t* cr, const Stage& stage, double sx, double sy, RasterCache& rasters);
+// What renderStage would draw through the same context, item by item, drawing nothing and
+// making no rasters.
+DrawnFrame noteStage(cairo_t* cr, const Stage& stage, double sx, double sy, RasterCache& rasters);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/core/fnv_hash.h"
 #include "platform/display/clip.h"
 #include "platform/display/clip_library.h"
 #include "platform/display/picture.h"
@@ -78,25 +79,22 @@ class Collector {
   std::vector<Candidate> found_;
 };
 
-// FNV-1a over a node's identity, its frame and its children, depth first.
-void digest(DisplayObject& node, std::uint64_t& h) {
-  const auto mix = [&h](std::uint64_t v) {
-    for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xff)) * 0x100000001b3ull;
-  };
-  mix(reinterpret_cast<std::uintptr_t>(&node));
+// Over a node's identity, its frame and its children, depth first.
+void digest(DisplayObject& node, FnvHash& h) {
+  h.mix(&node);
   if (!node.visible) return;
   const Clip* clip = node.asClip();
-  mix(clip ? static_cast<std::uint64_t>(clip->currentFrame()) : 0);
-  mix(node.children().size());
+  h.mix(static_cast<std::uint64_t>(clip ? clip->currentFrame() : 0));
+  h.mix(static_cast<std::uint64_t>(node.children().size()));
   for (const auto& child : node.children()) digest(*child, h);
 }
 
 }  // namespace
 
 std::uint64_t upcomingDigest(DisplayObject& root) {
-  std::uint64_t h = 0xcbf29ce484222325ull;
+  FnvHash h;
   digest(root, h);
-  return h;
+  return h.value();
 }
 
 std::vector<std::shared_ptr<SvgAsset>> upcomingPictures(DisplayObject& root) {
