@@ -2,7 +2,16 @@
 
 #include <SDL.h>
 
+#include <cairo.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
 #include "game_fixture.h"
+#include "platform/display/stage.h"
+#include "platform/render/raster_cache.h"
+#include "platform/render/renderer.h"
 
 namespace {
 
@@ -24,6 +33,24 @@ class GameWindowTest : public GameFixture {
     GameFixture::TearDown();
   }
   bool draw() { return window->draw(session->runtime.stage()); }
+  // Pixels of the window that differ from the frame drawn whole, from rasters of its own.
+  int wrongPixels() {
+    SDL_Surface* shown = SDL_GetWindowSurface(sdlWindow);
+    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, shown->w, shown->h);
+    platform::RasterCache rasters(platform::RasterCache::budgetForScreen(shown->w, shown->h));
+    cairo_t* cr = cairo_create(whole);
+    platform::renderStage(cr, session->runtime.stage(), 1, 1, rasters);
+    cairo_destroy(cr);
+    cairo_surface_flush(whole);
+    int wrong = 0;
+    for (int y = 0; y < shown->h; ++y) {
+      const auto* a = static_cast<const unsigned char*>(shown->pixels) + y * shown->pitch;
+      const auto* b = cairo_image_surface_get_data(whole) + y * cairo_image_surface_get_stride(whole);
+      for (int x = 0; x < shown->w; ++x) wrong += std::memcmp(a + 4 * x, b + 4 * x, 3) != 0;
+    }
+    cairo_surface_destroy(whole);
+    return wrong;
+  }
   // Draws ahead until there is nothing more to draw; how many pictures that took.
   int drawAheadAll() {
     int made = 0;
@@ -58,6 +85,30 @@ TEST_F(GameWindowTest, WhatAQuickCloseUpPushedOutIsDrawnAheadAgain) {
     EXPECT_FALSE(draw()) << tick;
   }
   EXPECT_EQ(drawAheadAll(), 0);
+}
+
+// The window paints only what changed from one frame to the next. Through the whole game,
+// drawn every tenth of a second with its animations, what it shows at each step of the
+// walkthrough is the frame drawn whole.
+TEST_F(GameWindowTest, ThroughTheWholeGameWhatIsPaintedInPartsIsTheWholeFrame) {
+  std::ifstream script(std::string(QB_TEST_SCRIPTS) + "/whole_game.txt");
+  int steps = 0;
+  for (std::string line; std::getline(script, line);) {
+    if (line.rfind("## ", 0) == 0) {
+      EXPECT_EQ(wrongPixels(), 0) << "before " << line;
+      ++steps;
+    } else if (line.rfind("wait ", 0) == 0) {
+      for (long left = std::stol(line.substr(5)); left > 0; left -= 100) {
+        run("wait " + std::to_string(std::min(left, 100L)) + "\n");
+        draw();
+      }
+    } else {
+      run(line + "\n");
+      draw();
+    }
+  }
+  EXPECT_EQ(wrongPixels(), 0) << "at the end";
+  EXPECT_GT(steps, 30);
 }
 
 }  // namespace
