@@ -12,6 +12,7 @@
 #include "platform/display/text_field.h"
 #include "platform/render/occlusion.h"
 #include "platform/render/raster_cache.h"
+#include "platform/render/text_layout.h"
 
 namespace platform {
 
@@ -24,6 +25,8 @@ struct Device {
   DrawnFrame* noted = nullptr;
   std::uint64_t through = 0;  // digest of the clips and effects the content is drawn through
   double haloReach = 0;       // device pixels that halos around it reach past a drawn item
+  // Where texts reach, when known: needed to note them, and lets drawing skip those outside.
+  TextAreas* texts = nullptr;
 };
 
 void setColour(cairo_t* cr, unsigned rgb, double alpha) {
@@ -31,10 +34,10 @@ void setColour(cairo_t* cr, unsigned rgb, double alpha) {
 }
 
 // Whether any of the rectangle (in user space) falls inside the area still drawn.
-bool inClip(cairo_t* cr, double w, double h) {
+bool inClip(cairo_t* cr, const Rect& r) {
   double x1, y1, x2, y2;
   cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  return w > 0 && h > 0 && x1 < w && y1 < h && x2 > 0 && y2 > 0;
+  return !r.empty() && x1 < r.x + r.w && y1 < r.y + r.h && x2 > r.x && y2 > r.y;
 }
 
 // The device pixels that a rectangle in user space, spread by `spread` device pixels, can touch.
@@ -88,7 +91,7 @@ void paintRaster(cairo_t* cr, cairo_surface_t* raster, Point rasterScale, double
 
 void drawPicture(cairo_t* cr, Picture& picture, const Device& device, double alpha) {
   // Strips scrolled out of their window and the like: drawing nothing, they need no raster.
-  if (!inClip(cr, picture.asset().width(), picture.asset().height())) return;
+  if (!inClip(cr, {0, 0, picture.asset().width(), picture.asset().height()})) return;
   if (device.noted) {
     note(cr, device, picture, FnvHash().mix(&picture.asset()).mix(alpha),
          {0, 0, picture.asset().width(), picture.asset().height()});
@@ -116,80 +119,17 @@ void drawPicture(cairo_t* cr, Picture& picture, const Device& device, double alp
   cairo_restore(cr);
 }
 
-PangoLayout* layOut(cairo_t* cr, const TextField& text) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* font = pango_font_description_from_string(text.font.c_str());
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
-  pango_layout_set_width(layout, static_cast<int>(text.width * PANGO_SCALE));
-  pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-  pango_layout_set_alignment(layout, text.align == TextField::Align::Centre  ? PANGO_ALIGN_CENTER
-                                     : text.align == TextField::Align::Right ? PANGO_ALIGN_RIGHT
-                                                                             : PANGO_ALIGN_LEFT);
-  pango_layout_set_text(layout, text.text.c_str(), -1);
-  return layout;
-}
-
-// Shows a laid-out text in its box, centred down it, from the box's top left corner.
-void showLayout(cairo_t* cr, PangoLayout* layout, const TextField& text, double alpha) {
-  int w = 0, h = 0;
-  pango_layout_get_pixel_size(layout, &w, &h);
-  cairo_save(cr);
-  cairo_move_to(cr, 0, std::fmax(0, (text.height - h) / 2));
-  setColour(cr, text.colour, alpha);
-  pango_cairo_show_layout(cr, layout);
-  cairo_restore(cr);
-}
-
-// A text laid out at the device scale on a context of its own, whatever the transform it
-// is drawn under. Cairo keeps a set of glyphs for every transform it meets, so laying the
-// text out under each frame's transform of an animation would pile them up.
-class DeviceLayout {
- public:
-  DeviceLayout(const TextField& text, const Device& device)
-      : probe_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), measure_(cairo_create(probe_)) {
-    cairo_scale(measure_, device.sx, device.sy);
-    layout_ = layOut(measure_, text);
-  }
-  ~DeviceLayout() {
-    g_object_unref(layout_);
-    cairo_destroy(measure_);
-    cairo_surface_destroy(probe_);
-  }
-  DeviceLayout(const DeviceLayout&) = delete;
-  DeviceLayout& operator=(const DeviceLayout&) = delete;
-  PangoLayout* get() const { return layout_; }
-
- private:
-  cairo_surface_t* probe_;
-  cairo_t* measure_;
-  PangoLayout* layout_ = nullptr;
-};
-
-// The box of a text field with whatever its letters reach outside it.
-Rect textArea(const TextField& text, const Device& device) {
-  const DeviceLayout layout(text, device);
-  PangoRectangle ink, logical;
-  pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
-  const double top = std::fmax(0, (text.height - logical.height) / 2);
-  const auto at = [top](const PangoRectangle& r) {
-    return Rect{static_cast<double>(r.x), top + r.y, static_cast<double>(r.width), static_cast<double>(r.height)};
-  };
-  // Off the device scale it is drawn as a layer from the box's corner, as large as the
-  // box or the letters, whichever is larger.
-  const Rect layer{0, 0, std::fmax(text.width, logical.width), std::fmax(text.height, logical.height)};
-  return layer.united(at(ink)).united(at(logical));
-}
-
 void drawText(cairo_t* cr, TextField& text, const Device& device, double alpha) {
   if (text.text.empty()) return;
   if (device.noted) {
     note(cr, device, text,
          FnvHash().mix(text.text).mix(text.font).mix(static_cast<std::uint64_t>(text.colour))
              .mix(static_cast<std::uint64_t>(text.align)).mix(text.width).mix(text.height).mix(alpha),
-         textArea(text, device));
+         device.texts->of(text, device.sx, device.sy));
     return;
   }
+  // On a clock tick all texts but the clock's lie outside what is drawn: none laid out.
+  if (device.texts && !inClip(cr, device.texts->of(text, device.sx, device.sy))) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   if (atDeviceScale(m, device)) {
@@ -200,7 +140,7 @@ void drawText(cairo_t* cr, TextField& text, const Device& device, double alpha) 
   }
   // Scaled or turned, as an item flying to the bar is: laid out at the device scale and its
   // pixels transformed, like a picture's.
-  const DeviceLayout layout(text, device);
+  const DeviceLayout layout(text, device.sx, device.sy);
   int w = 0, h = 0;
   pango_layout_get_pixel_size(layout.get(), &w, &h);
   const int pw = static_cast<int>(std::ceil(std::fmax(text.width, w) * device.sx));
@@ -382,14 +322,17 @@ void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy, RasterCa
   renderTops(cr, {&root}, Device{sx, sy, rasters});
 }
 
-void renderStage(cairo_t* cr, const Stage& stage, double sx, double sy, RasterCache& rasters) {
-  stageTops(cr, stage, Device{sx, sy, rasters});
+void renderStage(cairo_t* cr, const Stage& stage, double sx, double sy, RasterCache& rasters, TextAreas* texts) {
+  Device device{sx, sy, rasters};
+  device.texts = texts;
+  stageTops(cr, stage, device);
 }
 
-DrawnFrame noteStage(cairo_t* cr, const Stage& stage, double sx, double sy, RasterCache& rasters) {
+DrawnFrame noteStage(cairo_t* cr, const Stage& stage, double sx, double sy, RasterCache& rasters, TextAreas& texts) {
   DrawnFrame noted;
   Device device{sx, sy, rasters};
   device.noted = &noted;
+  device.texts = &texts;
   stageTops(cr, stage, device);
   return noted;
 }

@@ -34,7 +34,8 @@ void clipToAreas(cairo_t* cr, const std::vector<PixelBox>& areas) {
 
 std::vector<PixelBox> StagePainter::paint(cairo_t* cr, const Stage& stage, double sx, double sy,
                                           RasterCache& rasters) {
-  DrawnFrame now = noteStage(cr, stage, sx, sy, rasters);
+  DrawnFrame now = noteStage(cr, stage, sx, sy, rasters, texts_);
+  texts_.endFrame();
   const PixelBox screen = deviceClip(cr);
   std::vector<PixelBox> areas = known_ ? changedAreas(last_, now, screen) : std::vector<PixelBox>{screen};
   last_ = std::move(now);
@@ -42,7 +43,7 @@ std::vector<PixelBox> StagePainter::paint(cairo_t* cr, const Stage& stage, doubl
   if (areas.empty()) return areas;
   cairo_save(cr);
   clipToAreas(cr, areas);
-  renderStage(cr, stage, sx, sy, rasters);
+  renderStage(cr, stage, sx, sy, rasters, &texts_);
   cairo_restore(cr);
   return areas;
 }

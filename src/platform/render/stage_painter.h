@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/render/drawn_frame.h"
+#include "platform/render/text_layout.h"
 
 typedef struct _cairo cairo_t;
 
@@ -23,6 +24,7 @@ class StagePainter {
 
  private:
   DrawnFrame last_;
+  TextAreas texts_;
   bool known_ = false;
 };
 

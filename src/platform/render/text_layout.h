@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/display/geometry.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _PangoLayout PangoLayout;
+
+namespace platform {
+
+class TextField;
+
+// A text field laid out with pango through `cr`.
+PangoLayout* layOut(cairo_t* cr, const TextField& text);
+// Shows a laid-out text in its box, centred down it, from the box's top left corner.
+void showLayout(cairo_t* cr, PangoLayout* layout, const TextField& text, double alpha);
+
+// A text laid out at the device scale on a context of its own, whatever the transform it
+// is drawn under. Cairo keeps a set of glyphs for every transform it meets, so laying the
+// text out under each frame's transform of an animation would pile them up.
+class DeviceLayout {
+ public:
+  DeviceLayout(const TextField& text, double sx, double sy);
+  ~DeviceLayout();
+  DeviceLayout(const DeviceLayout&) = delete;
+  DeviceLayout& operator=(const DeviceLayout&) = delete;
+  PangoLayout* get() const { return layout_; }
+
+ private:
+  cairo_surface_t* probe_;
+  cairo_t* measure_;
+  PangoLayout* layout_ = nullptr;
+};
+
+// Where the text fields on screen reach, each measured once for as long as it reads the
+// same: a clock tick would otherwise lay out every text on the screen to find the one that
+// changed, which cost more than painting it.
+class TextAreas {
+ public:
+  // The box of a text field with whatever its letters reach outside it, in its own units,
+  // for a device scale.
+  Rect of(const TextField& text, double sx, double sy);
+  // Forgets the fields no frame has asked for since the last call.
+  void endFrame();
+
+ private:
+  struct Known {
+    std::uint64_t key;  // of what the area depends on
+    Rect area;
+    bool asked;
+  };
+  std::unordered_map<const TextField*, Known> known_;
+};
+
+}  // namespace platform
