@@ -1,6 +1,7 @@
 #include "platform/render/drawn_frame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace platform {
@@ -18,6 +19,11 @@ bool touches(const PixelBox& a, const PixelBox& b) {
 }
 
 }  // namespace
+
+PixelBox PixelBox::around(const Rect& r, double spread) {
+  return {static_cast<int>(std::floor(r.x - spread)), static_cast<int>(std::floor(r.y - spread)),
+          static_cast<int>(std::ceil(r.x + r.w + spread)), static_cast<int>(std::ceil(r.y + r.h + spread))};
+}
 
 PixelBox PixelBox::united(const PixelBox& o) const {
   if (empty()) return o;

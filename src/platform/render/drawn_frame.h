@@ -2,11 +2,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/display/geometry.h"
+
 namespace platform {
 
 // A rectangle of device pixels, [x0, x1) by [y0, y1).
 struct PixelBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  // The whole pixels a rectangle touches, and `spread` more around.
+  static PixelBox around(const Rect& r, double spread = 0);
   bool empty() const { return x1 <= x0 || y1 <= y0; }
   long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
   PixelBox united(const PixelBox& o) const;

@@ -10,6 +10,7 @@
 #include "platform/display/picture.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
+#include "platform/render/cairo_helpers.h"
 #include "platform/render/occlusion.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/text_layout.h"
@@ -29,10 +30,6 @@ struct Device {
   TextAreas* texts = nullptr;
 };
 
-void setColour(cairo_t* cr, unsigned rgb, double alpha) {
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
-}
-
 // Whether any of the rectangle (in user space) falls inside the area still drawn.
 bool inClip(cairo_t* cr, const Rect& r) {
   double x1, y1, x2, y2;
@@ -41,18 +38,17 @@ bool inClip(cairo_t* cr, const Rect& r) {
 }
 
 // The device pixels that a rectangle in user space, spread by `spread` device pixels, can touch.
-PixelBox deviceBox(cairo_t* cr, double x, double y, double w, double h, double spread) {
+PixelBox deviceBox(cairo_t* cr, const Rect& area, double spread) {
   double l = 0, t = 0, r = 0, b = 0;
   for (int corner = 0; corner < 4; ++corner) {
-    double px = x + (corner & 1 ? w : 0), py = y + (corner & 2 ? h : 0);
+    double px = area.x + (corner & 1 ? area.w : 0), py = area.y + (corner & 2 ? area.h : 0);
     cairo_user_to_device(cr, &px, &py);
     if (corner == 0 || px < l) l = px;
     if (corner == 0 || px > r) r = px;
     if (corner == 0 || py < t) t = py;
     if (corner == 0 || py > b) b = py;
   }
-  return {static_cast<int>(std::floor(l - spread)), static_cast<int>(std::floor(t - spread)),
-          static_cast<int>(std::ceil(r + spread)), static_cast<int>(std::ceil(b + spread))};
+  return PixelBox::around({l, t, r - l, b - t}, spread);
 }
 
 // Notes an item drawn over the rectangle, its look completed with the transform and the
@@ -62,7 +58,7 @@ void note(cairo_t* cr, const Device& device, const DisplayObject& object, FnvHas
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   look.mix(device.through).mix(m.xx).mix(m.yx).mix(m.xy).mix(m.yy).mix(m.x0).mix(m.y0);
-  device.noted->push_back({&object, look.value(), deviceBox(cr, area.x, area.y, area.w, area.h, device.haloReach + 2)});
+  device.noted->push_back({&object, look.value(), deviceBox(cr, area, device.haloReach + 2)});
 }
 
 // Whether the transform maps stage units to device pixels at the device scale, untilted:
@@ -214,7 +210,7 @@ void drawGlow(cairo_t* cr, DisplayObject& node, const Device& device, double alp
       const double a = 2 * M_PI * i / steps;
       cairo_save(cr);
       cairo_translate(cr, r * std::cos(a), r * std::sin(a));
-      setColour(cr, g.colour, g.alpha * alpha / (steps * 0.35 * ring));
+      setSourceColour(cr, g.colour, g.alpha * alpha / (steps * 0.35 * ring));
       cairo_mask(cr, shape);
       cairo_restore(cr);
     }
@@ -238,13 +234,8 @@ Device throughNode(cairo_t* cr, DisplayObject& node, const Device& device, bool 
   if (!node.mask && !node.iris && !node.glow && !group) return inner;
   FnvHash h;
   h.mix(device.through);
-  double x1, y1, x2, y2;
-  cairo_matrix_t m;
-  cairo_get_matrix(cr, &m);
-  cairo_identity_matrix(cr);
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);  // in device pixels: where masks and irises leave room
-  cairo_set_matrix(cr, &m);
-  h.mix(x1).mix(y1).mix(x2).mix(y2);
+  const Rect room = deviceClipExtents(cr);  // where masks and irises leave room
+  h.mix(room.x).mix(room.y).mix(room.w).mix(room.h);
   if (node.iris) {
     // A reveal wider than the screen has the screen for its extents, wherever its centre.
     const Rect b = node.bounds();

@@ -2,24 +2,12 @@
 
 #include <cairo.h>
 
-#include <cmath>
-
+#include "platform/render/cairo_helpers.h"
 #include "platform/render/renderer.h"
 
 namespace platform {
 
 namespace {
-
-PixelBox deviceClip(cairo_t* cr) {
-  cairo_matrix_t m;
-  cairo_get_matrix(cr, &m);
-  cairo_identity_matrix(cr);
-  double x1, y1, x2, y2;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_set_matrix(cr, &m);
-  return {static_cast<int>(std::floor(x1)), static_cast<int>(std::floor(y1)), static_cast<int>(std::ceil(x2)),
-          static_cast<int>(std::ceil(y2))};
-}
 
 void clipToAreas(cairo_t* cr, const std::vector<PixelBox>& areas) {
   cairo_matrix_t m;
@@ -36,7 +24,7 @@ std::vector<PixelBox> StagePainter::paint(cairo_t* cr, const Stage& stage, doubl
                                           RasterCache& rasters) {
   DrawnFrame now = noteStage(cr, stage, sx, sy, rasters, texts_);
   texts_.endFrame();
-  const PixelBox screen = deviceClip(cr);
+  const PixelBox screen = PixelBox::around(deviceClipExtents(cr));
   std::vector<PixelBox> areas = known_ ? changedAreas(last_, now, screen) : std::vector<PixelBox>{screen};
   last_ = std::move(now);
   known_ = true;

@@ -7,6 +7,7 @@
 
 #include "platform/core/fnv_hash.h"
 #include "platform/display/text_field.h"
+#include "platform/render/cairo_helpers.h"
 
 namespace platform {
 
@@ -29,8 +30,7 @@ void showLayout(cairo_t* cr, PangoLayout* layout, const TextField& text, double 
   pango_layout_get_pixel_size(layout, &w, &h);
   cairo_save(cr);
   cairo_move_to(cr, 0, std::fmax(0, (text.height - h) / 2));
-  const unsigned rgb = text.colour;
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
+  setSourceColour(cr, text.colour, alpha);
   pango_cairo_show_layout(cr, layout);
   cairo_restore(cr);
 }
