@@ -170,6 +170,9 @@ TEST_F(StagePainterTest, APartPaintedFrameIsTheFrameDrawnWholeAndPaintsLittleFor
   };
   const Case cases[] = {
       {"the clock ticks", [&](platform::Stage& s) { static_cast<platform::TextField&>(find(s, "clock")).text = "00:13"; }, 1200},
+      {"the clock's text grows past its box, to lines below it",
+       [&](platform::Stage& s) { static_cast<platform::TextField&>(find(s, "clock")).text = "00:12 and a longer line"; },
+       3000},
       {"a piece moves", [&](platform::Stage& s) { find(s, "piece").x = 30; }, 600},
       {"a piece is taken away", [&](platform::Stage& s) { find(s, "far").visible = false; }, 300},
       {"the translucent pair fades further", [&](platform::Stage& s) { find(s, "pair").alpha = 0.3; }, 600},

@@ -23,7 +23,7 @@ void clipToAreas(cairo_t* cr, const std::vector<PixelBox>& areas) {
 std::vector<PixelBox> StagePainter::paint(cairo_t* cr, const Stage& stage, double sx, double sy,
                                           RasterCache& rasters) {
   DrawnFrame now = noteStage(cr, stage, sx, sy, rasters, texts_);
-  texts_.endFrame();
+  texts_.endFrame();  // the frame just noted asked for every text it shows
   const PixelBox screen = PixelBox::around(deviceClipExtents(cr));
   std::vector<PixelBox> areas = known_ ? changedAreas(last_, now, screen) : std::vector<PixelBox>{screen};
   last_ = std::move(now);
