@@ -78,6 +78,22 @@ class Browser:
         # The window's size is not the page's: set the page's exactly, one pixel a CSS pixel.
         self.page('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=1, mobile=False)
 
+    def emulate(self, width, height, scale=1, mobile=False, touch=False):
+        """Gives the page a device's screen: its CSS size, its pixel scale, a phone's
+        viewport rules (`mobile`) and touch input."""
+        self.page('Emulation.setDeviceMetricsOverride', width=width, height=height,
+                  deviceScaleFactor=scale, mobile=mobile,
+                  screenWidth=width, screenHeight=height)
+        self.page('Emulation.setTouchEmulationEnabled', enabled=touch, maxTouchPoints=5 if touch else 1)
+
+    def touch_tap(self, x, y, hold_ms=40):
+        """A finger put down at CSS pixel (x, y) and lifted after `hold_ms`, as real touch
+        events (the browser derives the pointer and click events from them)."""
+        point = [{'x': x, 'y': y, 'radiusX': 4, 'radiusY': 4, 'force': 1, 'id': 1}]
+        self.page('Input.dispatchTouchEvent', type='touchStart', touchPoints=point)
+        time.sleep(hold_ms / 1000)
+        self.page('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+
     def _send(self, method, params, session):
         self._next_id += 1
         message = {'id': self._next_id, 'method': method, 'params': params}
