@@ -43,7 +43,8 @@ TEST(ClipLibrary, HasEveryNameTheGameAsksFor) {
                         {"next_btn", 3, 3},  {"Right_btn", 4, 9}, {"Left_btn", 4, 9},  {"Up_btn", 4, 9},
                         {"Down_btn", 4, 9},  {"pannals", 4, 9},   {"tmt", 4, 9},       {"mute_btn", 4, 9},
                         {"mute_bg", 4, 9},   {"walk_btn", 4, 9},  {"watch_vid", 4, 9}, {"nMc", 4, 9},
-                        {"total_txt", 10, 10}, {"again_btn", 10, 10}, {"rateBtn", 10, 10}};
+                        {"total_txt", 10, 10}, {"again_btn", 10, 10}, {"rateBtn", 10, 10},
+                        {"time_txt", 10, 10},  {"best_txt", 10, 10},  {"newBest", 10, 10}};
   for (const auto& need : needs)
     for (int f = need.from; f <= need.to; ++f) EXPECT_TRUE(placedOn(ads, need.name, f)) << need.name << " frame " << f;
   for (const auto& room : game::kRooms) {

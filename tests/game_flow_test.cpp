@@ -142,7 +142,7 @@ TEST_F(GameFlow, ScriptedPlayThroughSavesAndContinues) {
   start();
   toMenu();
   run("expect loadbtn.visible true\ntap loadbtn\nexpect frame f3\nexpect Clip4.mv24.frame 2\n"
-      "expect Down_btn.visible true\nexpect Ads.ef_mut false\n");
+      "expect Down_btn.visible true\nexpect Ads.ef_mut true\n");  // the player's choice outlives the run
   EXPECT_EQ(ads().f.timerunss, seconds);
   run("tap Down_btn\nexpect Clip4.mv24.frame 1\nexpect Left_btn.visible true\n");
 }

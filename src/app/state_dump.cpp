@@ -67,6 +67,11 @@ platform::Clip* openPage(game::Ads& ads) {
   return panel->findClip("page");
 }
 
+json bestJson(game::Ads& ads) {
+  const std::optional<int> best = ads.prefs.bestSeconds();
+  return best ? json(*best) : json();
+}
+
 }  // namespace
 
 json stateDump(game::Ads& ads) {
@@ -85,11 +90,13 @@ json stateDump(game::Ads& ads) {
           {"closeUp", clipJson(openCloseUp(ads))},
           {"panelPage", clipJson(openPage(ads))},
           {"arrows", arrows},
-          {"inputLocked", !ads.inputEnabled()}};
+          {"inputLocked", !ads.inputEnabled()},
+          {"best", bestJson(ads)}};
 }
 
 std::optional<json> queryState(game::Ads& ads, const std::string& what) {
   if (what == "frame") return json(ads.currentLabel());
+  if (what == "best") return bestJson(ads);
   auto indexed = [](const json& value, const std::string& rest) -> std::optional<json> {
     if (rest.empty()) return value;
     if (rest.front() != '[' || rest.back() != ']') return std::nullopt;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium: the menu, the first steps of a game through the
 driver's script language, a screenshot that agrees with the desktop build's, a save when
-the page goes out of sight that a reload continues, and a damaged save set aside.
+the page goes out of sight that a reload continues, sound switches that a reload keeps, and
+a damaged save set aside.
 
 usage: browser_test.py SITE_DIR DESKTOP_BINARY"""
 import base64
@@ -17,6 +18,7 @@ from cdp import Browser, serve  # noqa: E402
 import png  # noqa: E402
 
 RECORD_KEY = '/quillbrook/Quillbrook.json'
+PREFERENCES_KEY = '/quillbrook/preferences.json'
 
 FIRST_STEPS = """
 adverts supported
@@ -48,8 +50,23 @@ expect frame main
 state
 """
 
-# The third page load: the rating prompt counts launches across reloads.
+# Music and effects switched off in the continued game.
+SWITCHES_OFF = """
+tap mute_btn
+wait 300
+tap mute_bg.bg_snd
+tap mute_bg.e_snd
+tap mute_bg.cls
+wait 900
+expect Ads.bg_mut true
+expect Ads.ef_mut true
+"""
+
+# The third page load: the rating prompt counts launches across reloads, and the sound
+# switches are as the last load left them.
 THIRD_LAUNCH = """
+expect Ads.bg_mut true
+expect Ads.ef_mut true
 wait 10100
 advert close
 expect loadbtn.visible false
@@ -146,6 +163,12 @@ def main(site, desktop):
               'the reloaded game did not continue the saved one')
         steps.append('continued after a reload')
 
+        run(browser, SWITCHES_OFF)
+        stored = browser.evaluate(f'localStorage.getItem({json.dumps(PREFERENCES_KEY)})')
+        check(stored is not None and json.loads(stored).get('bg_mut') is True,
+              f'the sound switches were not kept in the preferences: {stored!r}')
+        steps.append('sound switches kept in the preferences')
+
         # Set from another page of the site: leaving the game saves it again.
         browser.navigate(base + 'manifest.webmanifest')
         browser.evaluate(f'localStorage.setItem({json.dumps(RECORD_KEY)}, "{{not a saved game")')
@@ -155,7 +178,7 @@ def main(site, desktop):
         check(aside == '{not a saved game', f'the damaged save was not kept aside: {aside!r}')
         check(browser.evaluate(f'localStorage.getItem({json.dumps(RECORD_KEY)})') is None,
               'the damaged save is still where the game reads it')
-        steps.append('damaged save set aside; the rating prompt counted three launches')
+        steps.append('damaged save set aside; the rating prompt counted three launches; the sound switches came back')
 
         # Installed as a player finds it: the service worker keeps every file, then the
         # game starts again with the network gone.

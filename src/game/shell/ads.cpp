@@ -43,8 +43,7 @@ void Ads::resetvaribl() {
   f.score = start.score;
   bar.clear();
   f.total = start.total;
-  f.bg_mut = start.bg_mut;
-  f.ef_mut = start.ef_mut;
+  sound.restoreSwitches();  // the player's choice, not the start values
   f.mutStart = start.mutStart;
   f.backArray = start.backArray;
   f.puzzlearry = start.puzzlearry;

@@ -10,6 +10,7 @@
 #include "game/shell/game_sound.h"
 #include "game/shell/my_var.h"
 #include "game/shell/play_fields.h"
+#include "game/shell/preferences.h"
 #include "game/shell/saved_game.h"
 #include "game/shell/services.h"
 #include "platform/display/clip.h"
@@ -31,6 +32,7 @@ class Ads : public platform::Clip {
   AdvertHooks& adverts;
   MyVar my;
   PlayFields f;
+  Preferences prefs{services.dataDir};  // read at launch, before anything sounds
   platform::ClipRef<HotspotClip> MClip;  // the close-up hotspot opened last
 
   SavedGame save{*this};
@@ -69,6 +71,7 @@ class Ads : public platform::Clip {
   void menuEntry();
   void instructionEntry();
   void endEntry();
+  void showEscapeTimes();
   void restoreItemLooks();
 
  public:

@@ -13,6 +13,8 @@ std::string twoDigits(int value) {
 
 }  // namespace
 
+std::string GameClock::clockText(int seconds) { return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60); }
+
 void GameClock::start() {
   auto& clock = ads_.runtime().clock();
   clock.cancel(ads_.f.gid);

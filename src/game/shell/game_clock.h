@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace game {
 
@@ -13,6 +14,8 @@ class GameClock {
   static constexpr int kMaxScore = 2147483647;
   static constexpr int kMaxSeconds = kMaxScore / kPointsPerSecond;
   explicit GameClock(Ads& ads) : ads_(ads) {}
+  // Counted seconds as the clock shows them: minutes and seconds, at least two digits each.
+  static std::string clockText(int seconds);
   void start();
   void stop();
   void gametimer();

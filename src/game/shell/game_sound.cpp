@@ -24,6 +24,13 @@ void GameSound::BgonFun() {
 
 void GameSound::stopAll() { ads_.services.sound.stopAll(); }
 
+void GameSound::restoreSwitches() {
+  ads_.f.bg_mut = ads_.prefs.musicOff();
+  ads_.f.ef_mut = ads_.prefs.effectsOff();
+}
+
+void GameSound::rememberSwitches() { ads_.prefs.setSoundSwitches(ads_.f.bg_mut, ads_.f.ef_mut); }
+
 void GameSound::mutefun() {
   PlayFields& f = ads_.f;
   if (f.mutStart) return;

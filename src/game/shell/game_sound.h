@@ -15,6 +15,9 @@ class GameSound {
   void soundFun_new();  // restart the music when play allows it
   void BgonFun();       // the music switch turned on
   void stopAll();
+  // The switches as the player last left them: at launch and on play again.
+  void restoreSwitches();
+  void rememberSwitches();  // the panel changed them
   // The sound options panel.
   void mutefun();
   void mutTween();

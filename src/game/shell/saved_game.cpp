@@ -6,14 +6,14 @@
 #include "game/inventory/inventory_bar.h"
 #include "game/navigation/room_table.h"
 #include "game/shell/ads.h"
-#include "platform/core/log.h"
+#include "platform/storage/record_reader.h"
 
 namespace game {
 
 using nlohmann::json;
 
 platform::KeyValueRecord& SavedGame::record() {
-  if (!record_) record_ = std::make_unique<platform::KeyValueRecord>(ads_.services.dataDir, kRecordName);
+  if (!record_) record_ = std::make_unique<platform::KeyValueRecord>(ads_.services.dataDir, kRecordName, "saved game");
   return *record_;
 }
 
@@ -91,39 +91,6 @@ bool SavedGame::offersContinue() {
 
 namespace {
 
-// Reads checked values out of a record; every value that is refused is named in the log.
-class Reader {
- public:
-  explicit Reader(const platform::KeyValueRecord& record) : record_(record) {}
-
-  template <class Check>
-  const json* take(const char* key, Check ok) {
-    const json* v = record_.get(key);
-    if (!v) return nullptr;
-    if (!ok(*v)) {
-      refused_.push_back(key);
-      return nullptr;
-    }
-    return v;
-  }
-  bool readInt(const char* key, int& out, std::int64_t min, std::int64_t max) {
-    const json* v = take(key, [&](const json& j) {
-      return j.is_number_integer() && j.get<std::int64_t>() >= min && j.get<std::int64_t>() <= max;
-    });
-    if (v) out = static_cast<int>(v->get<std::int64_t>());
-    return v != nullptr;
-  }
-  void readBool(const char* key, bool& out) {
-    if (const json* v = take(key, [](const json& j) { return j.is_boolean(); })) out = v->get<bool>();
-  }
-  void refuse(const char* key) { refused_.push_back(key); }
-  const std::vector<std::string>& refused() const { return refused_; }
-
- private:
-  const platform::KeyValueRecord& record_;
-  std::vector<std::string> refused_;
-};
-
 bool isClockText(const json& j, bool seconds) {
   if (!j.is_string()) return false;
   const std::string& s = j.get_ref<const std::string&>();
@@ -138,7 +105,7 @@ void SavedGame::loadFun() {
   auto& r = record();
   MyVar& m = ads_.my;
   PlayFields& f = ads_.f;
-  Reader in(r);
+  platform::RecordReader in(r);
   for (int i = 0; i < kMyVarIntCount; ++i)
     in.readInt(kMyVarInts[i].key, m.*(kMyVarInts[i].member), kMyVarInts[i].min, kMyVarInts[i].max);
   for (int i = 0; i < kMyVarBoolCount; ++i) in.readBool(kMyVarBools[i].key, m.*(kMyVarBools[i].member));
@@ -206,11 +173,7 @@ void SavedGame::loadFun() {
     f.pFrame = v->is_string() ? std::optional<std::string>(v->get<std::string>()) : std::nullopt;
   f.once = false;
 
-  if (!in.refused().empty()) {
-    std::string list;
-    for (const auto& k : in.refused()) list += (list.empty() ? "" : ", ") + k;
-    platform::logWarning("saved game: kept start values for values that do not fit: " + list);
-  }
+  in.report("saved game");
 }
 
 }  // namespace game

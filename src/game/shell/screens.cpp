@@ -29,7 +29,7 @@ void Ads::firstFrame() {
   f.sec = start.sec;
   f.score = start.score;
   f.once = false;
-  f.bg_mut = f.ef_mut = false;
+  sound.restoreSwitches();
   f.total = start.total;
 }
 
@@ -91,6 +91,7 @@ void Ads::endEntry() {
   f.gametimeStart = false;
   adverts.destroyAd(*this);
   text("total_txt").text = std::to_string(f.score);
+  showEscapeTimes();
   wireButton("again_btn", PointerEventType::Down, "playNow", [this] { playNow(); });
 }
 

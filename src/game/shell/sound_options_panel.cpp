@@ -36,12 +36,14 @@ void SoundOptionsPanel::musicSwitch() {
     ads.f.bg_mut = false;
     ads.sound.BgonFun();
   }
+  ads.sound.rememberSwitches();
 }
 
 void SoundOptionsPanel::effectsSwitch() {
   Ads& ads = adsOf(*this);
   ads.f.ef_mut = !ads.f.ef_mut;
   clip("e_snd").gotoAndStop(ads.f.ef_mut ? 2 : 1);
+  ads.sound.rememberSwitches();
 }
 
 void SoundOptionsPanel::closePanel() {

@@ -13,8 +13,8 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-KeyValueRecord::KeyValueRecord(fs::path dir, std::string name)
-    : dir_(std::move(dir)), file_(dir_ / (name + ".json")) {
+KeyValueRecord::KeyValueRecord(fs::path dir, std::string name, std::string what)
+    : dir_(std::move(dir)), file_(dir_ / (name + ".json")), what_(std::move(what)) {
   std::error_code ec;
   if (!fs::exists(file_, ec)) return;
   nlohmann::json parsed = nlohmann::json::parse(readTextFile(file_).value_or(""), nullptr, false);
@@ -28,11 +28,11 @@ KeyValueRecord::KeyValueRecord(fs::path dir, std::string name)
     if (fs::exists(aside, ec)) continue;
     fs::rename(file_, aside, ec);
     if (ec) {
-      logWarning("saved game " + file_.string() + " is not readable and could not be set aside: " + ec.message());
+      logWarning(what_ + " " + file_.string() + " is not readable and could not be set aside: " + ec.message());
     } else {
       setAside_ = aside;
-      logWarning("saved game " + file_.string() + " is not a saved game; kept it as " + aside.string() +
-                 " and started without one");
+      logWarning(what_ + " " + file_.string() + " is damaged; kept it as " + aside.string() +
+                 " and started without it");
     }
     return;
   }
@@ -46,7 +46,7 @@ bool KeyValueRecord::flush() {
   temp += ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    logWarning("cannot save the game to " + temp.string() + ": " + std::strerror(errno));
+    logWarning("cannot write the " + what_ + " to " + temp.string() + ": " + std::strerror(errno));
     return false;
   }
   size_t written = 0;
@@ -68,7 +68,7 @@ bool KeyValueRecord::flush() {
     ok = !ec;
   }
   if (!ok) {
-    logWarning("cannot save the game to " + file_.string() + ": " +
+    logWarning("cannot write the " + what_ + " to " + file_.string() + ": " +
                (ec ? ec.message() : std::string(std::strerror(writeErrno))));
     fs::remove(temp, ec);
   }
@@ -79,7 +79,7 @@ void KeyValueRecord::clear() {
   data_ = nlohmann::json::object();
   std::error_code ec;
   fs::remove(file_, ec);
-  if (ec) logWarning("cannot remove the saved game " + file_.string() + ": " + ec.message());
+  if (ec) logWarning("cannot remove the " + what_ + " " + file_.string() + ": " + ec.message());
 }
 
 }  // namespace platform

@@ -11,8 +11,9 @@ namespace platform {
 class KeyValueRecord {
  public:
   // Opens `<dir>/<name>.json`. A file that is not a record is set aside under another name
-  // (nothing is deleted) and the record starts empty.
-  KeyValueRecord(std::filesystem::path dir, std::string name);
+  // (nothing is deleted) and the record starts empty. `what` names the record in the log
+  // ("saved game", "preferences").
+  KeyValueRecord(std::filesystem::path dir, std::string name, std::string what);
 
   void set(const std::string& key, nlohmann::json value) { data_[key] = std::move(value); }
   const nlohmann::json* get(const std::string& key) const {
@@ -30,6 +31,7 @@ class KeyValueRecord {
 
  private:
   std::filesystem::path dir_, file_, setAside_;
+  std::string what_;
   nlohmann::json data_ = nlohmann::json::object();
 };
 

@@ -1,5 +1,5 @@
-// The saved record in the browser: the same JSON text as on the desktop, kept in
-// localStorage under the record's path. setItem replaces the whole value at once, so a
+// A record in the browser (the saved game, the preferences): the same JSON text as on the
+// desktop, kept in localStorage under the record's path. setItem replaces the whole value at once, so a
 // failed write (storage full, storage refused) leaves the previous copy whole.
 #include "platform/core/log.h"
 #include "platform/storage/key_value_record.h"
@@ -12,8 +12,8 @@ using web::readItem;
 using web::removeItem;
 using web::writeItem;
 
-KeyValueRecord::KeyValueRecord(std::filesystem::path dir, std::string name)
-    : dir_(std::move(dir)), file_(dir_ / (name + ".json")) {
+KeyValueRecord::KeyValueRecord(std::filesystem::path dir, std::string name, std::string what)
+    : dir_(std::move(dir)), file_(dir_ / (name + ".json")), what_(std::move(what)) {
   const std::string key = file_.string();
   const std::optional<std::string> text = readItem(key);
   if (!text) return;
@@ -27,9 +27,9 @@ KeyValueRecord::KeyValueRecord(std::filesystem::path dir, std::string name)
     if (hasItem(aside)) continue;
     if (writeItem(aside, *text) && removeItem(key)) {
       setAside_ = aside;
-      logWarning("saved game " + key + " is not a saved game; kept it as " + aside + " and started without one");
+      logWarning(what_ + " " + key + " is damaged; kept it as " + aside + " and started without it");
     } else {
-      logWarning("saved game " + key + " is not readable and could not be set aside");
+      logWarning(what_ + " " + key + " is not readable and could not be set aside");
     }
     return;
   }
@@ -37,13 +37,13 @@ KeyValueRecord::KeyValueRecord(std::filesystem::path dir, std::string name)
 
 bool KeyValueRecord::flush() {
   if (writeItem(file_.string(), data_.dump(1))) return true;
-  logWarning("cannot save the game to the browser's storage (" + file_.string() + ")");
+  logWarning("cannot write the " + what_ + " to the browser's storage (" + file_.string() + ")");
   return false;
 }
 
 void KeyValueRecord::clear() {
   data_ = nlohmann::json::object();
-  if (!removeItem(file_.string())) logWarning("cannot remove the saved game " + file_.string());
+  if (!removeItem(file_.string())) logWarning("cannot remove the " + what_ + " " + file_.string());
 }
 
 }  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+
+#include "platform/storage/key_value_record.h"
+
+namespace game {
+
+// The player's own choices and record, kept beside the saved game in a record of their
+// own: the music and effects switches and the best escape time. The saved game is cleared
+// by every new game; these outlive it. Read once at launch, written as soon as they change.
+class Preferences {
+ public:
+  static constexpr const char* kRecordName = "preferences";
+  explicit Preferences(const std::filesystem::path& dataDir);
+
+  bool musicOff() const { return bg_mut_; }
+  bool effectsOff() const { return ef_mut_; }
+  void setSoundSwitches(bool musicOff, bool effectsOff);
+
+  // The shortest escape so far, in counted seconds; none before the first.
+  std::optional<int> bestSeconds() const { return best_; }
+  // A game escaped in `seconds`: true when it is the first or beats the best so far.
+  bool recordEscape(int seconds);
+
+ private:
+  void write();
+  platform::KeyValueRecord record_;
+  bool bg_mut_ = false, ef_mut_ = false;
+  std::optional<int> best_;
+};
+
+}  // namespace game

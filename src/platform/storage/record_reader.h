@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/storage/key_value_record.h"
+
+namespace platform {
+
+// Reads checked values out of a record: a value of the wrong kind or range is refused and
+// its field keeps what it held. Every refused key is named in one log line by report().
+class RecordReader {
+ public:
+  using json = nlohmann::json;
+  explicit RecordReader(const KeyValueRecord& record) : record_(record) {}
+
+  // The value under `key` when `ok` accepts it; null when it is missing or refused.
+  template <class Check>
+  const json* take(const char* key, Check ok) {
+    const json* v = record_.get(key);
+    if (!v) return nullptr;
+    if (!ok(*v)) {
+      refused_.push_back(key);
+      return nullptr;
+    }
+    return v;
+  }
+  bool readInt(const char* key, int& out, std::int64_t min, std::int64_t max) {
+    const json* v = take(key, [&](const json& j) {
+      return j.is_number_integer() && j.get<std::int64_t>() >= min && j.get<std::int64_t>() <= max;
+    });
+    if (v) out = static_cast<int>(v->get<std::int64_t>());
+    return v != nullptr;
+  }
+  void readBool(const char* key, bool& out) {
+    if (const json* v = take(key, [](const json& j) { return j.is_boolean(); })) out = v->get<bool>();
+  }
+  void refuse(const std::string& key) { refused_.push_back(key); }
+  const std::vector<std::string>& refused() const { return refused_; }
+  // One warning naming every refused key, prefixed with what the record is; nothing when
+  // all was well.
+  void report(const std::string& what) const;
+
+ private:
+  const KeyValueRecord& record_;
+  std::vector<std::string> refused_;
+};
+
+}  // namespace platform
