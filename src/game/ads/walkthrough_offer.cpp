@@ -41,6 +41,7 @@ void AdvertsAndPrompts::playVideo(Ads& ads) {
 void AdvertsAndPrompts::hideOffer(Ads& ads) {
   const bool wasOpen = ads.my.Hint_clicked;
   closeOffer(ads);
+  hideHintCard(ads);
   // Walking away from an open offer declines it, or the clock would stay held for good.
   if (wasOpen) ads.sound.soundFun_new();
 }
