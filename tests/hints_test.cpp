@@ -90,6 +90,10 @@ TEST_F(HintFiles, AnyProblemLeavesTheTableEmptyAndSaysWhy) {
       {"a letter past ASCII", "main.json",
        R"({"steps": [{"id": "a", "order": 1, "done": ["MyVar.NameDone true"], "hints": ["x", "y", "caf\u00e9"]}]})",
        "hint 3 must be plain"},
+      {"a hint too long for the card", "main.json",
+       R"({"steps": [{"id": "a", "order": 1, "done": ["MyVar.NameDone true"], "hints": ["x", ")" +
+           std::string(201, 'y') + R"(", "z"]}]})",
+       "hint 2 is longer than the card holds"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -15,6 +15,9 @@ using nlohmann::json;
 
 namespace {
 
+// The hint card's text box holds about this much at its font size.
+constexpr std::size_t kLongestHint = 200;
+
 // Hints are laid out with the game's own fonts, which hold printable ASCII.
 bool plainText(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
@@ -44,6 +47,9 @@ HintStep readStep(const json& j) {
   for (int level = 0; level < HintStep::kLevels; ++level) {
     if (!hints[level].is_string() || !plainText(hints[level].get<std::string>()))
       throw std::runtime_error(where + "hint " + std::to_string(level + 1) + " must be plain printable text");
+    if (hints[level].get<std::string>().size() > kLongestHint)
+      throw std::runtime_error(where + "hint " + std::to_string(level + 1) + " is longer than the card holds (" +
+                               std::to_string(kLongestHint) + " characters)");
     step.texts[level] = hints[level].get<std::string>();
   }
   return step;
