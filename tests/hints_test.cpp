@@ -167,6 +167,17 @@ TEST_F(HintCard, HoldsPlayLikeTheOfferUntilATapClosesIt) {
   EXPECT_EQ(services()["videosAsked"], 0);
 }
 
+// A video asked for before the hint still plays; when it closes the offer is settled, the
+// card goes with it and the page opens.
+TEST_F(HintCard, AVideoAskedForFirstSettlesTheOfferCardAndAll) {
+  newGameWithAdverts();
+  run("tap walk_btn\ntap watch_vid.vid_Btn\ntap watch_vid.hint_Btn\nexpect hintCard.visible true\nwait 900\n"
+      "expect services.videoShowing true\nwait 5000\nadvert close\nwait 10\nexpect hintCard.visible false\n"
+      "expect MyVar.Hint_clicked false\n");
+  EXPECT_TRUE(app::stateDump(ads())["hint"].is_null());
+  EXPECT_EQ(services()["opened"].size(), 1u);
+}
+
 // Leaving the room views with the card up (here by a save and continue) takes it away, and
 // play is not left held.
 TEST_F(HintCard, GoneAfterContinuingASave) {

@@ -15,6 +15,7 @@ void AdvertsAndPrompts::walk_fun(Ads& ads) {
 void AdvertsAndPrompts::closeOffer(Ads& ads) {
   ads.my.no_Clicked = false;
   if (auto* dialog = platform::findByPath(ads, "watch_vid")) dialog->visible = false;
+  hideHintCard(ads);
   ads.my.Hint_clicked = false;
   ads.my.yes_Clicked = false;
 }
@@ -41,7 +42,6 @@ void AdvertsAndPrompts::playVideo(Ads& ads) {
 void AdvertsAndPrompts::hideOffer(Ads& ads) {
   const bool wasOpen = ads.my.Hint_clicked;
   closeOffer(ads);
-  hideHintCard(ads);
   // Walking away from an open offer declines it, or the clock would stay held for good.
   if (wasOpen) ads.sound.soundFun_new();
 }

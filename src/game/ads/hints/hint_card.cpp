@@ -33,11 +33,11 @@ void AdvertsAndPrompts::hideHintCard(Ads& ads) {
   if (auto* card = platform::findByPath(ads, "hintCard")) card->visible = false;
 }
 
-// Closing the card settles the offer as declining it does.
+// Closing the card settles the offer as declining it does. Whatever else settles the offer
+// (a video asked for before the hint, a room entry) takes the card with it.
 void AdvertsAndPrompts::closeHint(Ads& ads) {
   if (!shownHint_) return;
-  hideHintCard(ads);
-  ads.my.Hint_clicked = false;
+  closeOffer(ads);
   ads.sound.soundFun_new();
 }
 
