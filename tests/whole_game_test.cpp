@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,31 @@ class WholeGame : public GameFixture {
     run("tap loadbtn\nexpect frame " + label + "\n");
   }
 
+  // The step of the hints the script's "#hint ID" line names, or "" without one.
+  static std::string hintOf(const Step& step) {
+    static const std::string kMark = "#hint ";
+    std::istringstream in(step.lines);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind(kMark, 0) == 0) return line.substr(kMark.size());
+    return "";
+  }
+
+  // Asks for a hint as a player does, through the walkthrough offer: the card must be about
+  // the step the script is about to do, and closing it leaves play as it was.
+  void expectHintFor(const Step& next, int level) {
+    const std::string id = hintOf(next);
+    if (!ads().inRoom()) {
+      EXPECT_EQ(id, "") << "no hint can be asked for off the room views";
+      return;
+    }
+    ASSERT_NE(id, "") << "the step has no #hint line";
+    run("tap walk_btn\ntap watch_vid.hint_Btn\nexpect hintCard.visible true\n");
+    const nlohmann::json hint = app::stateDump(ads())["hint"];
+    EXPECT_EQ(hint["step"], id) << hint["text"];
+    EXPECT_EQ(hint["level"], level);
+    run("tap hintCard\nexpect hintCard.visible false\nexpect MyVar.Hint_clicked false\n");
+  }
+
   const std::vector<Step> steps;
 };
 
@@ -205,6 +231,21 @@ TEST_F(WholeGame, ScriptPlaysToTheEndPageLosingNothingOnTheWay) {
   }
   run("expect frame finalpages\n");
   expectEverythingTaken();
+}
+
+// The hints follow the route: at every step of the script the card is about the step the
+// script is about to do, and once the game is over every step of the hints is done.
+TEST_F(WholeGame, HintsAreAboutTheStepTheScriptIsAboutToDo) {
+  ASSERT_FALSE(session->adverts.hints().empty());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.title);
+    expectHintFor(step, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    run(step.lines);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  run("expect frame finalpages\nexpect Ads.score 1351\n");
+  EXPECT_EQ(session->adverts.hints().current(ads().my), nullptr);
 }
 
 // Saved and continued after every step, the same taps still lead to the end page, and the
@@ -223,6 +264,8 @@ TEST_F(WholeGame, SavedAndContinuedAfterEveryStepItStillFinishes) {
     if (ads().currentFrame() >= 4) saveAndContinue();
     ASSERT_FALSE(HasFatalFailure());
     expectNothingLost(steps[i].title);
+    // A fresh launch keeps no hint level: the first ask is where to look.
+    if (i + 1 < steps.size()) expectHintFor(steps[i + 1], 1);
   }
   run("expect frame finalpages\nexpect total_txt.text " + std::to_string(ads().f.score) + "\n");
   EXPECT_GT(ads().f.score, 0);

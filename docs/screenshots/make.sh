@@ -81,6 +81,10 @@ wait 2000
 shot docs/screenshots/banner.png
 tap walk_btn
 shot docs/screenshots/offer.png
+tap watch_vid.hint_Btn
+shot docs/screenshots/hint.png
+tap hintCard
+tap walk_btn
 tap watch_vid.vid_Btn
 wait 2500
 shot docs/screenshots/video.png

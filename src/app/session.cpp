@@ -31,7 +31,8 @@ GameSession::GameSession(const SessionOptions& options, platform::SoundService& 
       adverts({houseAdverts, houseVideo, ratingPrompt, *browser},
               {pageAddress(services.settings.walkthroughUrl, *browser, "walkthrough/index.html"),
                pageAddress(services.settings.privacyPolicyUrl, *browser, "privacy/index.html"),
-               services.settings.ratingUrl}) {
+               services.settings.ratingUrl},
+              game::HintTable::load(std::filesystem::path(options.assetsDir) / "hints")) {
   game = std::make_unique<game::Game>(services, adverts);
   runtime.run([this] { lifecycle.launched(); });
 }

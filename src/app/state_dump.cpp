@@ -1,5 +1,6 @@
 #include "app/state_dump.h"
 
+#include "game/ads/hints/hint_card.h"
 #include "game/navigation/hotspot_clip.h"
 #include "platform/display/text_field.h"
 
@@ -91,7 +92,8 @@ json stateDump(game::Ads& ads) {
           {"panelPage", clipJson(openPage(ads))},
           {"arrows", arrows},
           {"inputLocked", !ads.inputEnabled()},
-          {"best", bestJson(ads)}};
+          {"best", bestJson(ads)},
+          {"hint", game::shownHintJson(ads)}};
 }
 
 std::optional<json> queryState(game::Ads& ads, const std::string& what) {

@@ -34,6 +34,10 @@ expect frame main
 expect Ads.once true
 wait 3000
 expect tmt.timer_txt.text 00:03
+tap walk_btn
+tap watch_vid.hint_Btn
+expect hintCard.frame 1
+tap hintCard
 tap Clip1.mv1
 expect Clip1.mv1.frame 2
 shot SHOT

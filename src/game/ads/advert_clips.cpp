@@ -1,6 +1,7 @@
 #include "game/ads/advert_clips.h"
 
 #include "game/ads/adverts_and_prompts.h"
+#include "game/ads/hints/hint_card.h"
 #include "game/shell/ads.h"
 #include "platform/display/button.h"
 
@@ -14,6 +15,7 @@ void registerAdvertClasses(platform::ClipFactory& factory) {
   factory.registerType<NoNetworkNotice>(NoNetworkNotice::kClassName);
   factory.registerType<WalkthroughDialog>(WalkthroughDialog::kClassName);
   factory.registerType<NetworkCheckClip>(NetworkCheckClip::kClassName);
+  factory.registerType<HintCard>(HintCard::kClassName);
 }
 
 CountdownOverlay::CountdownOverlay(const platform::ClipClass& cls, platform::ClipFactory& factory)
@@ -56,6 +58,10 @@ WalkthroughDialog::WalkthroughDialog(const platform::ClipClass& cls, platform::C
     };
     platform::makeButton(object("vid_Btn"), PointerEventType::Click, "accept", [press] { press(true); });
     platform::makeButton(object("vidNo_Btn"), PointerEventType::Click, "decline", [press] { press(false); });
+    platform::makeButton(object("hint_Btn"), PointerEventType::Click, "hint", [this] {
+      Ads& ads = adsOf(*this);
+      if (AdvertsAndPrompts* adverts = advertsOf(ads)) adverts->giveHint(ads);
+    });
   });
 }
 

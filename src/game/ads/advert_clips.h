@@ -31,7 +31,7 @@ class NoNetworkNotice : public platform::Clip {
   NoNetworkNotice(const platform::ClipClass& cls, platform::ClipFactory& factory);
 };
 
-// `watch_vid`: accept or decline the walkthrough.
+// `watch_vid`: accept or decline the walkthrough, or ask for a hint instead.
 class WalkthroughDialog : public platform::Clip {
  public:
   static constexpr const char* kClassName = "Symbol2copy16_275";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ads/advert_hooks.h"
+#include "game/ads/hints/hint_giver.h"
 #include "platform/adverts/advert_service.h"
 #include "platform/adverts/browser.h"
 #include "platform/adverts/rating_prompt.h"
@@ -30,7 +31,8 @@ class AdvertsAndPrompts : public AdvertHooks {
   static constexpr double kSecondsBetweenInterstitials = 480;
   static constexpr platform::Millis kNoticeDelayMs = 2000;
 
-  AdvertsAndPrompts(AdvertPlatform platform, PageAddresses pages) : p_(platform), pages_(std::move(pages)) {}
+  AdvertsAndPrompts(AdvertPlatform platform, PageAddresses pages, HintTable hints = {})
+      : p_(platform), pages_(std::move(pages)), hints_(std::move(hints)) {}
 
   void setUp(Ads& ads) override;
   void isConnectionOn(Ads& ads) override;
@@ -52,16 +54,23 @@ class AdvertsAndPrompts : public AdvertHooks {
   void showAdBottomCenter(Ads& ads);
   void banner_new(Ads& ads);
   void playVideo(Ads& ads);
+  // The offer's third answer: the offer gives way to a hint card, which holds play as the
+  // offer does until a tap closes it.
+  void giveHint(Ads& ads);
+  void closeHint(Ads& ads);
 
   bool smartVis1() const { return smartVis1_; }
   bool smartVis2() const { return smartVis2_; }
   bool noticePending(Ads& ads) const;
   const PageAddresses& pages() const { return pages_; }
+  const std::optional<GivenHint>& shownHint() const { return shownHint_; }
+  const HintTable& hints() const { return hints_.table(); }
 
  private:
   void onAdvertEvent(Ads& ads, const platform::AdvertEvent& event);
   void handleInterstitialEvent(Ads& ads, const platform::VideoAdvertEvent& event);
   void closeOffer(Ads& ads);
+  void hideHintCard(Ads& ads);
   void noticeDue(Ads& ads);
   void setDiagnostic(Ads& ads, const char* text);
 
@@ -72,6 +81,8 @@ class AdvertsAndPrompts : public AdvertHooks {
   std::string zoneStr_, cur_app_id_, cur_video_zone_;
   platform::TimerId noticeDelay_;
   bool launchTold_ = false;
+  HintGiver hints_;
+  std::optional<GivenHint> shownHint_;
 };
 
 // The advert part of the main timeline, or null when it plays without the services.

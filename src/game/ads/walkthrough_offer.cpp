@@ -15,6 +15,7 @@ void AdvertsAndPrompts::walk_fun(Ads& ads) {
 void AdvertsAndPrompts::closeOffer(Ads& ads) {
   ads.my.no_Clicked = false;
   if (auto* dialog = platform::findByPath(ads, "watch_vid")) dialog->visible = false;
+  hideHintCard(ads);
   ads.my.Hint_clicked = false;
   ads.my.yes_Clicked = false;
 }
