@@ -91,11 +91,11 @@ TEST_F(GameFlow, CloseUpsOpenCloseAndKeepTheirDepth) {
   // A finished close-up no longer opens; a gated one waits for its flags.
   ads().my.FrmArr.set(1, true);
   run("tap Right_btn\ntap Left_btn\ntap Clip1.mv1\nexpect MyVar.TopCount 0\n");
-  run("tap Clip1.mv4\nexpect MyVar.TopCount 0\n");
+  run("tap Clip1.mv4.box\nexpect MyVar.TopCount 0\n");
   ads().my.StandHitArr.set(3, true);
   ads().my.GulcosebottleHitArr.set(1, true);
   session->runtime.run([&] { ads().nav.Bg_Fun(1); });
-  run("tap Clip1.mv4\nexpect MyVar.TopCount 4\ntap Down_btn\n");
+  run("tap Clip1.mv4.box\nexpect MyVar.TopCount 4\ntap Down_btn\n");
 }
 
 TEST_F(GameFlow, EveryCloseUpOfEveryRoomOpensAndCloses) {

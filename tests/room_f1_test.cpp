@@ -282,6 +282,31 @@ TEST_F(RoomF1, LensesFillTheLampAndItLightsUp) {
   EXPECT_EQ(carried(54), 1);
 }
 
+// The colour and lens reveals open with the strong (quintic) ease-out: well before half
+// their 700 ms they stand almost fully open, further than a cubic or quadratic curve gets.
+TEST_F(RoomF1, RevealsOpenWithTheStrongEaseOut) {
+  enterF1();
+  my().TubeHitCount = 3;
+  my().FlaskHitArr.set(2, true);
+  my().flask2_hitted = true;
+  carry({40});
+  session->runtime.run([&] { ads().pieces.pickUpPiece(game::Counted::Lens); });
+  reenter();
+  auto progress = [&](const char* path) {
+    platform::DisplayObject* revealed = platform::findByPath(ads(), path);
+    return revealed && revealed->iris ? revealed->iris->progress : -1.0;
+  };
+  // 320..340 ms of 700 on the 20 ms frame ticks: quintic 0.953..0.964, cubic at most 0.864.
+  run("tap Clip2.mv7\ntap pannals.content.md40\ntap Clip2.mv7.boxes.box3\nwait 1140\n");  // fades 800 ms first
+  const double colour = progress("Clip2.mv7.boxes.box3.Color40");
+  EXPECT_GT(colour, 0.945);
+  EXPECT_LT(colour, 0.97);
+  run("wait 1000\ntap Down_btn\ntap Clip2.mv8\ntap pannals.content.md53\ntap Clip2.mv8.content.box1\nwait 340\n");
+  const double lens = progress("Clip2.mv8.content.box1.Lens1");
+  EXPECT_GT(lens, 0.945);
+  EXPECT_LT(lens, 0.97);
+}
+
 // A reaction that lands on a stage further on than it expects, because later flags are
 // already set, always leaves input free.
 TEST_F(RoomF1, ReactionsThatSkipAheadReleaseInput) {

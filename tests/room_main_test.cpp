@@ -73,17 +73,25 @@ const Restore kRestores[] = {
        m.StandHitArr.set(3, true);
        m.GulcosebottleHitArr.set(1, true);
      },
-     "expect Clip1.mv4.ncNew1.alpha 1\nexpect Clip1.mv4.ncNew2.alpha 1\ntap Clip1.mv4\n"
-     "expect Clip1.mv4.frame 2\nexpect MyVar.NameClue4 false\n"},
+     "expect Clip1.mv4.ncNew1.alpha 1\nexpect Clip1.mv4.ncNew2.alpha 1\nexpect Clip1.mv4.box.frame 2\n"
+     "tap Clip1.mv4.box\nexpect Clip1.mv4.frame 2\nexpect MyVar.NameClue4 false\n"},
     {"SmallDoorOpen",
      [](game::MyVar& m) {
        m.StandHitArr.set(3, true);
        m.GulcosebottleHitArr.set(1, true);
        m.OpenArr.set(6, true);
      },
-     "tap Clip1.mv4\nexpect Clip1.mv4.label a3\nexpect MyVar.NameClue4 true\n"},
+     "tap Clip1.mv4.box\nexpect Clip1.mv4.label a3\nexpect MyVar.NameClue4 true\n"},
+    {"CabinetDoneWith",
+     [](game::MyVar& m) {
+       m.StandHitArr.set(3, true);
+       m.GulcosebottleHitArr.set(1, true);
+       m.FrmArr.set(4, true);
+     },
+     "expect Clip1.mv4.box.frame 1\ntap Clip1.mv4.box\nexpect Clip1.mv4.frame 1\n"},
     {"StandOnlyIn", [](game::MyVar& m) { m.StandHitArr.set(3, true); },
-     "expect Clip1.mv4.ncNew1.alpha 1\nexpect Clip1.mv4.ncNew2.alpha 0\ntap Clip1.mv4\nexpect Clip1.mv4.frame 1\n"},
+     "expect Clip1.mv4.ncNew1.alpha 1\nexpect Clip1.mv4.ncNew2.alpha 0\nexpect Clip1.mv4.box.frame 1\n"
+     "tap Clip1.mv4.box\nexpect Clip1.mv4.frame 1\n"},
     {"LockerShut", [](game::MyVar&) {},
      "expect Clip1.mv5.box.frame 1\ntap Clip1.mv5\nexpect Clip1.mv5.content.frame 1\n"},
     {"LockerSolvedOneTabletTaken",
@@ -268,14 +276,16 @@ TEST_F(RoomMain, StandThenBottleMakeTheBedsideCabinetLiveAtOnce) {
   ads().my.StandHitArr.set(2, true);
   select(3);
   run("tap Clip1.mv4.box1\nexpect MyVar.StandHitArr[3] true\nwait 500\nexpect Clip1.mv4.ncNew1.alpha 1\n"
-      "expect MyVar.stand3_hitted true\ntap Clip1.mv4\nexpect Clip1.mv4.frame 1\n");
+      "expect MyVar.stand3_hitted true\ntap Clip1.mv4.box\nexpect Clip1.mv4.frame 1\n");
   EXPECT_FALSE(carried(3));  // all three places used: the stand is gone for good
   EXPECT_TRUE(ads().inputEnabled());
   select(33);
   run("tap Clip1.mv4.box1\nwait 500\nexpect Clip1.mv4.ncNew2.alpha 1\n");
   EXPECT_FALSE(carried(33));
-  // Blank wall between the clamp and the cabinet takes no tap; the cabinet opens the close-up.
-  run("tapxy 250 360\nexpect Clip1.mv4.frame 1\ntapxy 240 500\nexpect Clip1.mv4.frame 2\n"
+  // The cabinet's door now stands ajar and it alone opens the close-up: neither the blank wall
+  // nor the bottle and the clamp at the stand's top take the tap.
+  run("expect Clip1.mv4.box.frame 2\ntapxy 250 360\ntapxy 200 290\ntapxy 221 262\nexpect Clip1.mv4.frame 1\n"
+      "tapxy 240 500\nexpect Clip1.mv4.frame 2\n"
       "expect MyVar.NameClue4 false\ntap Clip1.mv4.open6door\nexpect Clip1.mv4.label a3\n"
       "expect MyVar.OpenArr[6] true\nexpect MyVar.NameClue4 true\n");
 }

@@ -11,10 +11,6 @@ inline double linear(double t) { return t; }
 inline double quadIn(double t) { return t * t; }
 inline double quadOut(double t) { return t * (2 - t); }
 inline double quadInOut(double t) { return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t; }
-inline double cubicOut(double t) {
-  const double u = t - 1;
-  return u * u * u + 1;
-}
 // "Strong" ease-out: fast start, long soft landing.
 inline double quintOut(double t) {
   const double u = t - 1;

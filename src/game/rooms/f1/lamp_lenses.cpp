@@ -56,7 +56,7 @@ class LampContent : public CountedPlacesContent {
     platform::DisplayObject& lens = object(pieceAt(kHolders, n));
     lens.alpha = 1;
     platform::iris(ads().runtime().tweens(), lens, platform::Iris::Shape::Circle, platform::IrisDirection::In,
-                   kLensRevealMs, platform::ease::cubicOut);
+                   kLensRevealMs, platform::ease::quintOut);
     after(kLensRevealMs, [this] {
       releaseInput();
       if (my().LensHitCount < kLenses) return;

@@ -111,7 +111,7 @@ class RackContent : public CountedPlacesContent, public TabletWellsContent {
     platform::DisplayObject& colour = object("box3.Color" + id);
     colour.alpha = 1;
     platform::iris(ads().runtime().tweens(), colour, platform::Iris::Shape::Square, platform::IrisDirection::In,
-                   kColourRevealMs, platform::ease::cubicOut);
+                   kColourRevealMs, platform::ease::quintOut);
     after(kColourRevealMs, [this] {
       releaseInput();
       if (my().TabletHitCount < kTablets) return;

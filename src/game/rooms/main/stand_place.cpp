@@ -8,7 +8,7 @@ namespace game::main_room {
 
 namespace {
 
-constexpr int kStand = 3, kGlucoseBottle2 = 33, kRoom = 1;
+constexpr int kStand = 3, kGlucoseBottle2 = 33, kRoom = 1, kCloseUp = 4;
 
 class StandPlace : public HotspotClip {
  public:
@@ -38,6 +38,7 @@ class StandPlace : public HotspotClip {
     platform::DisplayObject& bottle = object("ncNew2");
     stand.alpha = standIn() ? 1 : 0;
     bottle.alpha = bottleIn() ? 1 : 0;
+    showCabinet();
     if (standIn() && bottleIn()) return;
     armSlot(
         "box1",
@@ -56,7 +57,18 @@ class StandPlace : public HotspotClip {
       ads().pieces.Stand_Fun();  // its third and last place: the stand leaves the bar for good
     }
     if (otherStandsIn() && standIn()) releaseInput();
-    if (standIn() && bottleIn()) ads().nav.Bg_Fun(kRoom);  // the hotspot is live at once
+    if (standIn() && bottleIn()) {
+      showCabinet();
+      ads().nav.Bg_Fun(kRoom);  // the hotspot is live at once
+    }
+  }
+
+  // With the stand and its bottle in the clamp the cabinet alone opens the close-up: the slot
+  // lets taps through to it, and its door stands ajar while there is still something inside.
+  void showCabinet() {
+    const bool live = standIn() && bottleIn();
+    object("box1").mouseEnabled = !live;
+    clip("box").gotoAndStop(live && my().FrmArr.isFalse(kCloseUp) ? 2 : 1);
   }
 };
 
