@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
+#include <utility>
 
 #include "game_fixture.h"
 
@@ -34,6 +37,29 @@ TEST_F(MultiPieceTest, MultiUseItemComesBackUntilItsLastUse) {
   // No use recorded: nothing to hand back.
   session->runtime.run([&] { ads().pieces.Knife_Fun(); });
   EXPECT_FALSE(carried(ads(), 21));
+}
+
+// The stand's look in the bar counts its two uses away from the ward, in either order, and a
+// continued game shows the same look.
+TEST_F(MultiPieceTest, StandLookCountsItsUsesAwayFromTheWard) {
+  newGame();
+  auto& m = ads().my;
+  session->runtime.run([&] { ads().bar.subtakeInv(3); });
+  run("wait 900\nexpect pannals.content.md3.bb.frame 1\n");
+  for (auto [use, look] : {std::pair{2, 2}, std::pair{1, 3}}) {
+    run("tap pannals.content.md3\n");
+    session->runtime.run([&] {
+      m.StandHitArr.set(use, true);
+      ads().bar.coomonremo();
+      ads().pieces.Stand_Fun();
+    });
+    run("wait 900\nexpect pannals.content.md3.bb.frame " + std::to_string(look) + "\n");
+  }
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(recordFile()) << R"({"lastFrame": 4, "array": [3], "stand1Num": 1, "StandHitArr": ["", "false", "true", "false"]})";
+  start();
+  toMenu();
+  run("tap loadbtn\nexpect frame main\nexpect pannals.content.md3.bb.frame 2\n");
 }
 
 TEST_F(MultiPieceTest, SecondPieceWhileScrolledScrollsBackThenHighlightsAndCounts) {

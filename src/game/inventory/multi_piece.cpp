@@ -44,7 +44,17 @@ void MultiPiece::handBack(int item, const FlagArray& uses, int count) {
   }
 }
 
-void MultiPiece::Stand_Fun() { handBack(3, ads_.my.StandHitArr, 3); }
+void MultiPiece::Stand_Fun() {
+  StandLookFun();
+  handBack(3, ads_.my.StandHitArr, 3);
+}
+
+void MultiPiece::StandLookFun() {
+  ItemClip* stand = ads_.bar.item(3);
+  if (!stand) return;
+  const FlagArray& uses = ads_.my.StandHitArr;
+  stand->clip("bb").gotoAndStop(1 + (uses.isTrue(1) ? 1 : 0) + (uses.isTrue(2) ? 1 : 0));
+}
 void MultiPiece::Hammer_Fun() { handBack(18, ads_.my.HammerHitArr, 3); }
 void MultiPiece::Knife_Fun() { handBack(21, ads_.my.KnifeHitArr, 2); }
 

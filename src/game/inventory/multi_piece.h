@@ -79,6 +79,9 @@ class MultiPiece {
   void Lighter1TakeFun() { withdraw(60); }
 
   void SlidepieceVis();
+  // The stand's look: its tag counts the two uses away from the ward; once both are done
+  // it shows the bed where the stand goes last.
+  void StandLookFun();
   void SlideNewpieceHitChkFun();
   void SlidesAddFun();
   void TabletHitChkFun();

@@ -16,6 +16,7 @@ void setLook(Ads& ads, int item, int frame) {
 
 void Ads::restoreItemLooks() {
   const MyVar& m = my;
+  pieces.StandLookFun();
   if (m.steel1_hitted) setLook(*this, 15, 2);
   if (m.HookpieceHitTakeArr.isTrue(1)) setLook(*this, 23, 2);
   if (m.OpenArr.isTrue(3)) setLook(*this, 2, 2);
