@@ -37,7 +37,8 @@ void showLayout(cairo_t* cr, PangoLayout* layout, const TextField& text, double 
 
 DeviceLayout::DeviceLayout(const TextField& text, double sx, double sy)
     : probe_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), measure_(cairo_create(probe_)) {
-  cairo_scale(measure_, sx, sy);
+  const double uniform = std::fmax(sx, sy);
+  cairo_scale(measure_, uniform, uniform);
   layout_ = layOut(measure_, text);
 }
 
