@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -109,6 +110,31 @@ TEST_F(GameWindowTest, ThroughTheWholeGameWhatIsPaintedInPartsIsTheWholeFrame) {
   }
   EXPECT_EQ(wrongPixels(), 0) << "at the end";
   EXPECT_GT(steps, 30);
+}
+
+// A window far wider than the stage shows it whole in the middle, kept in its shape, with
+// calm margins beside it; one of nearly the stage's shape is filled to its edges.
+TEST_F(GameWindowTest, AWindowOfAnotherShapeShowsTheStageInItsOwnShape) {
+  toMenu();
+  const auto pixel = [this](int x, int y) {
+    SDL_Surface* shown = SDL_GetWindowSurface(sdlWindow);
+    const auto* row = static_cast<const unsigned char*>(shown->pixels) + y * shown->pitch;
+    std::uint32_t value = 0;
+    std::memcpy(&value, row + 4 * x, 4);
+    return value & 0xffffff;
+  };
+  SDL_SetWindowSize(sdlWindow, 1280, 720);
+  draw();
+  ASSERT_EQ(SDL_GetWindowSurface(sdlWindow)->w, 1280);
+  const platform::StageFit fit = window->fit();
+  EXPECT_DOUBLE_EQ(fit.scaleX, fit.scaleY);
+  for (int x : {0, 423, 856, 1279}) EXPECT_EQ(pixel(x, 360), platform::kStageMarginColour) << x;
+  for (int x : {424, 855}) EXPECT_NE(pixel(x, 360), platform::kStageMarginColour) << x;
+
+  SDL_SetWindowSize(sdlWindow, 500, 800);
+  draw();
+  EXPECT_NE(window->fit().scaleX, window->fit().scaleY);
+  for (int x : {0, 499}) EXPECT_NE(pixel(x, 400), platform::kStageMarginColour) << x;
 }
 
 }  // namespace
