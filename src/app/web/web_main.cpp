@@ -20,13 +20,13 @@
 
 extern "C" {
 void qb_page_listen();
+void qb_place_stage(double x, double y, double width, double height);
 int qb_page_test_mode();
 void qb_request_frame();
 void qb_set_timer(double ms);
 void qb_keep_awake(int on);
 void qb_set_cursor(int kind);
 void qb_frame_drawn(int complete);
-void qb_place_stage(double x, double y, double width, double height);
 }
 
 namespace {
@@ -39,13 +39,13 @@ struct Page {
   platform::web::StoredFile ratingFile{std::string(kDataDir) + "/rating.json"};
   platform::SystemNetworkInfo network;
   platform::ScriptedNetworkInfo scriptedNetwork;
-  bool testMode = false;
-  double origin = 0;
-  std::unique_ptr<app::GameSession> session;
   // The part of the page the stage may take (inside the screen's safe area), in device
   // pixels, and the pointer taken to the stage through the fit drawn there.
   int areaWidth = 0, areaHeight = 0;
   std::unique_ptr<app::WindowPointer> pointer;
+  bool testMode = false;
+  double origin = 0;
+  std::unique_ptr<app::GameSession> session;
   std::uint64_t drawnAt = ~0ull;
   bool redrawWanted = false;
   int keepAwake = -1;
@@ -60,6 +60,7 @@ struct Page {
     options.dataDir = kDataDir;
     options.systemBrowser = true;  // pages open with window.open
     platform::NetworkInfo& net = testMode ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : network;
+    pointer.reset();
     session.reset();
     session = std::make_unique<app::GameSession>(options, sound, net);
     pointer = std::make_unique<app::WindowPointer>(session->runtime);
