@@ -11,6 +11,7 @@
 
 #include "game_fixture.h"
 #include "platform/display/stage.h"
+#include "platform/render/cairo_helpers.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/renderer.h"
 
@@ -34,13 +35,21 @@ class GameWindowTest : public GameFixture {
     GameFixture::TearDown();
   }
   bool draw() { return window->draw(session->runtime.stage()); }
-  // Pixels of the window that differ from the frame drawn whole, from rasters of its own.
+  // Pixels of the window that differ from the frame drawn whole through the window's fit,
+  // from rasters of its own.
   int wrongPixels() {
     SDL_Surface* shown = SDL_GetWindowSurface(sdlWindow);
     cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, shown->w, shown->h);
     platform::RasterCache rasters(platform::RasterCache::budgetForScreen(shown->w, shown->h));
     cairo_t* cr = cairo_create(whole);
-    platform::renderStage(cr, session->runtime.stage(), 1, 1, rasters);
+    const platform::StageFit fit = window->fit();
+    platform::setSourceColour(cr, platform::kStageMarginColour, 1);
+    cairo_paint(cr);
+    const platform::Rect view = fit.viewport();
+    cairo_rectangle(cr, view.x, view.y, view.w, view.h);
+    cairo_clip(cr);
+    cairo_translate(cr, fit.offsetX, fit.offsetY);
+    platform::renderStage(cr, session->runtime.stage(), fit.scaleX, fit.scaleY, rasters);
     cairo_destroy(cr);
     cairo_surface_flush(whole);
     int wrong = 0;
@@ -135,6 +144,23 @@ TEST_F(GameWindowTest, AWindowOfAnotherShapeShowsTheStageInItsOwnShape) {
   draw();
   EXPECT_NE(window->fit().scaleX, window->fit().scaleY);
   for (int x : {0, 499}) EXPECT_NE(pixel(x, 400), platform::kStageMarginColour) << x;
+}
+
+// Stretched or kept in shape, what is painted in part (the clock's ticks, a close-up opened
+// and closed) is the frame drawn whole.
+TEST_F(GameWindowTest, PaintedInPartsInAWindowOfAnotherShape) {
+  newGame();
+  for (const auto& [w, h] : {std::pair{500, 800}, std::pair{1280, 720}, std::pair{900, 800}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    SDL_SetWindowSize(sdlWindow, w, h);
+    draw();
+    EXPECT_EQ(wrongPixels(), 0);
+    for (const char* step : {"wait 1000", "wait 1000", "tap Clip1.mv1", "wait 1000", "tap Down_btn", "wait 1000"}) {
+      run(std::string(step) + "\n");
+      draw();
+      EXPECT_EQ(wrongPixels(), 0) << "after " << step;
+    }
+  }
 }
 
 }  // namespace
