@@ -171,8 +171,9 @@ mergeInto(LibraryManager.library, {
   qb_place_stage: function(x, y, width, height) {
     var canvas = document.getElementById('game');
     var a = QBP.area;
-    canvas.width = width;
-    canvas.height = height;
+    // Setting a canvas's size clears it, even to the size it has.
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
     canvas.style.left = (a.left + x / a.ratio) + 'px';
     canvas.style.top = (a.top + y / a.ratio) + 'px';
     canvas.style.width = (width / a.ratio) + 'px';
