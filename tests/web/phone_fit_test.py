@@ -5,7 +5,8 @@ without a notch's safe-area insets, a 9 : 16 phone and a 1280 x 720 desktop wind
 the stage fills the screen's safe area exactly where that stretches it by 7 % at most and
 keeps its 3 : 5 shape beyond (the canvas's rectangle, and the title's round badge drawn
 round), lies inside the safe area, is drawn at the screen's own pixels, and a finger's tap
-on the Play button starts the game while one on a margin does nothing.
+on the Play button starts the game while one on a margin does nothing. The phone is also
+turned on its side and back while the game runs, and the stage and the taps follow.
 
 usage: phone_fit_test.py SITE_DIR [SHOTS_DIR]
 With SHOTS_DIR, each screen's view of the first room is written there as a PNG."""
@@ -116,21 +117,14 @@ def badge_shape(browser, stage_rect):
     return sum(columns) / sum(lines)
 
 
-def check_screen(browser, base, screen, shots):
-    name, width, height, scale, phone, insets, shot_name = screen
-    browser.navigate(base + 'manifest.webmanifest')
-    browser.evaluate('localStorage.clear(), true')
-    browser.emulate(width, height, scale, mobile=phone, touch=phone)
-    browser.page('Emulation.setSafeAreaInsetsOverride', insets=insets)
-    browser.navigate(base + '?test')
-    browser.evaluate('qbTest.ready()', timeout=60)
-    run(browser, TO_MENU)
+def placed_stage(browser, name, width, height, scale, insets):
+    """Checks the canvas is where the rule puts the stage inside the safe area, to a device
+    pixel, holding the screen's own pixels, with the badge as round as the fit keeps it;
+    returns the canvas's rectangle, whether the stage's shape is kept and the badge's shape."""
     next_frame(browser)
     canvas = browser.evaluate("(() => { const c = document.getElementById('game'), r = c.getBoundingClientRect();"
                               " return {left: r.left, top: r.top, width: r.width, height: r.height,"
                               " pixelsWide: c.width, pixelsTall: c.height}; })()")
-
-    # The stage where the rule puts it inside the safe area, to a device pixel.
     area_w = width - insets['left'] - insets['right']
     area_h = height - insets['top'] - insets['bottom']
     x, y, w, h = expected_stage(area_w, area_h)
@@ -146,19 +140,35 @@ def check_screen(browser, base, screen, shots):
           abs(canvas['pixelsTall'] - canvas['height'] * scale) <= 1,
           f'{name}: the canvas holds {canvas["pixelsWide"]} x {canvas["pixelsTall"]} pixels for a rectangle '
           f'of {canvas["width"] * scale:.0f} x {canvas["height"] * scale:.0f} device pixels')
-    kept = (w, h) != (area_w, area_h)
     # Round where the shape is kept; stretched by no more than the rule allows where it is not.
     shape, want_shape = badge_shape(browser, canvas), (w / STAGE_W) / (h / STAGE_H)
     check(abs(shape - want_shape) < 0.02,
           f'{name}: the title badge is drawn {shape:.3f} times as wide as tall, not {want_shape:.3f}')
+    return canvas, (w, h) != (area_w, area_h), shape
+
+
+def open_menu(browser, base, width, height, scale, phone, insets):
+    browser.navigate(base + 'manifest.webmanifest')
+    browser.evaluate('localStorage.clear(), true')
+    browser.emulate(width, height, scale, mobile=phone, touch=phone)
+    browser.page('Emulation.setSafeAreaInsetsOverride', insets=insets)
+    browser.navigate(base + '?test')
+    browser.evaluate('qbTest.ready()', timeout=60)
+    run(browser, TO_MENU)
+
+
+def check_screen(browser, base, screen, shots):
+    name, width, height, scale, phone, insets, shot_name = screen
+    open_menu(browser, base, width, height, scale, phone, insets)
+    canvas, kept, shape = placed_stage(browser, name, width, height, scale, insets)
 
     # A finger on a margin reaches nothing; on the Play button it starts the game.
     if kept:
-        margin = (canvas['left'] / 2, height / 2) if x > 0 else (width / 2, (insets['top'] + canvas['top']) / 2)
+        beside = canvas['left'] > insets['left'] + 1
+        margin = (canvas['left'] / 2, height / 2) if beside else (width / 2, (insets['top'] + canvas['top']) / 2)
         tap(browser, phone, *margin)
         run(browser, 'wait 1000\nexpect frame playpage\n')
-    play = on_screen(canvas, *PLAY)
-    tap(browser, phone, *play)
+    tap(browser, phone, *on_screen(canvas, *PLAY))
     run(browser, 'wait 1000\nexpect frame instrcutionpage\n')
 
     if shots and shot_name:
@@ -173,6 +183,24 @@ def check_screen(browser, base, screen, shots):
     return (f'{name}: the stage at {canvas["width"]:.0f} x {canvas["height"]:.0f} CSS pixels, ' +
             ('kept 3 : 5' if kept else 'filling the screen') + f', the badge {shape:.3f} times as wide as tall, '
             'Play tapped')
+
+
+def check_turns(browser, base):
+    """The phone turned on its side and back while the game runs: the stage follows, and
+    the finger's tap with it."""
+    _, portrait_w, portrait_h, scale, _, portrait_insets, _ = SCREENS[1]
+    _, landscape_w, landscape_h, _, _, landscape_insets, _ = SCREENS[2]
+    open_menu(browser, base, portrait_w, portrait_h, scale, True, portrait_insets)
+    placed_stage(browser, 'before the turn', portrait_w, portrait_h, scale, portrait_insets)
+    for name, (w, h, insets) in (('turned on its side', (landscape_w, landscape_h, landscape_insets)),
+                                 ('turned back', (portrait_w, portrait_h, portrait_insets)),
+                                 ('turned on its side again', (landscape_w, landscape_h, landscape_insets))):
+        browser.emulate(w, h, scale, mobile=True, touch=True)
+        browser.page('Emulation.setSafeAreaInsetsOverride', insets=insets)
+        canvas, _, _ = placed_stage(browser, name, w, h, scale, insets)
+    tap(browser, True, *on_screen(canvas, *PLAY))
+    run(browser, 'wait 1000\nexpect frame instrcutionpage\n')
+    return 'turned on its side and back without a reload: the stage follows, Play tapped'
 
 
 def tap(browser, phone, x, y):
@@ -192,6 +220,7 @@ def main(site, shots=None):
     try:
         for screen in SCREENS:
             steps.append(check_screen(browser, base, screen, shots))
+        steps.append(check_turns(browser, base))
         errors = [line for line in browser.console if line.startswith('exception')]
         check(not errors, 'the page threw: ' + '; '.join(errors))
     except Failure as failure:
