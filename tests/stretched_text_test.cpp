@@ -1,7 +1,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,8 +45,8 @@ Ink drawnInk(double sx, double sy, double ownScale) {
   std::vector<bool> column(w, false);
   Ink ink{w, -1, h, -1, 0};
   for (int y = 0; y < h; ++y) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(frame) + y * cairo_image_surface_get_stride(frame));
+    const unsigned char* bytes = cairo_image_surface_get_data(frame) + y * cairo_image_surface_get_stride(frame);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(bytes);
     for (int x = 0; x < w; ++x) {
       if ((row[x] & 0xff) < 96) continue;  // faint edge pixels join neighbours, not letters
       column[x] = true;
@@ -67,10 +69,10 @@ TEST(StretchedText, IsTheUniformTextStretchedWithTheStage) {
   const struct {
     double sx, sy, ownScale;
   } cases[] = {
-      {800 / 480.0, 1, 1},           // an 800 x 800 window
-      {4, 1.35, 1},                  // 1920 x 1080, filled exactly
-      {1, 1.8, 1},                   // a tall, narrow window
-      {2.5, 1.25, 1.5},              // stretched and scaled: drawn through a layer of its own
+      {800 / 480.0, 1, 1},  // an 800 x 800 window filled exactly
+      {4, 1.35, 1},         // 1920 x 1080, filled exactly
+      {1, 1.8, 1},          // a tall, narrow window
+      {2.5, 1.25, 1.5},     // stretched and scaled: drawn through a layer of its own
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sx << " x " << c.sy << ", own scale " << c.ownScale);

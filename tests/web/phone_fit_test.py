@@ -102,7 +102,8 @@ def badge_shape(browser, stage_rect):
     left, top = on_screen(stage_rect, BADGE[0], BADGE[1])
     right, bottom = on_screen(stage_rect, BADGE[0] + BADGE[2], BADGE[1] + BADGE[3])
     # Whole CSS pixels: a clip between pixels is resampled.
-    clip = {'x': int(left), 'y': int(top), 'width': int(right - int(left)), 'height': int(bottom - int(top)), 'scale': 1}
+    clip = {'x': int(left), 'y': int(top), 'width': int(right - int(left)), 'height': int(bottom - int(top)),
+            'scale': 1}
     shot = browser.page('Page.captureScreenshot', format='png', clip=clip)
     width, height, rows = png.read_rgb(base64.b64decode(shot['data']))
     columns, lines = [0.0] * width, [0.0] * height
