@@ -11,6 +11,9 @@
 
 namespace platform {
 
+namespace {
+
+// A text field laid out with pango through `cr`.
 PangoLayout* layOut(cairo_t* cr, const TextField& text) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* font = pango_font_description_from_string(text.font.c_str());
@@ -24,6 +27,8 @@ PangoLayout* layOut(cairo_t* cr, const TextField& text) {
   pango_layout_set_text(layout, text.text.c_str(), -1);
   return layout;
 }
+
+}  // namespace
 
 void showLayout(cairo_t* cr, PangoLayout* layout, const TextField& text, double alpha) {
   int w = 0, h = 0;

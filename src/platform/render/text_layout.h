@@ -12,8 +12,6 @@ namespace platform {
 
 class TextField;
 
-// A text field laid out with pango through `cr`.
-PangoLayout* layOut(cairo_t* cr, const TextField& text);
 // Shows a laid-out text in its box, centred down it, from the box's top left corner.
 void showLayout(cairo_t* cr, PangoLayout* layout, const TextField& text, double alpha);
 
