@@ -6,3 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --web
 scripts/build-web.sh > /dev/null
 python3 tests/web/browser_test.py build-web/site build/quillbrook
+python3 tests/web/phone_fit_test.py build-web/site

@@ -4,12 +4,14 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "game_fixture.h"
 #include "platform/display/stage.h"
+#include "platform/render/cairo_helpers.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/renderer.h"
 
@@ -33,13 +35,21 @@ class GameWindowTest : public GameFixture {
     GameFixture::TearDown();
   }
   bool draw() { return window->draw(session->runtime.stage()); }
-  // Pixels of the window that differ from the frame drawn whole, from rasters of its own.
+  // Pixels of the window that differ from the frame drawn whole through the window's fit,
+  // from rasters of its own.
   int wrongPixels() {
     SDL_Surface* shown = SDL_GetWindowSurface(sdlWindow);
     cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, shown->w, shown->h);
     platform::RasterCache rasters(platform::RasterCache::budgetForScreen(shown->w, shown->h));
     cairo_t* cr = cairo_create(whole);
-    platform::renderStage(cr, session->runtime.stage(), 1, 1, rasters);
+    const platform::StageFit fit = window->fit();
+    platform::setSourceColour(cr, platform::kStageMarginColour, 1);
+    cairo_paint(cr);
+    const platform::Rect view = fit.viewport();
+    cairo_rectangle(cr, view.x, view.y, view.w, view.h);
+    cairo_clip(cr);
+    cairo_translate(cr, fit.offsetX, fit.offsetY);
+    platform::renderStage(cr, session->runtime.stage(), fit.scaleX, fit.scaleY, rasters);
     cairo_destroy(cr);
     cairo_surface_flush(whole);
     int wrong = 0;
@@ -109,6 +119,48 @@ TEST_F(GameWindowTest, ThroughTheWholeGameWhatIsPaintedInPartsIsTheWholeFrame) {
   }
   EXPECT_EQ(wrongPixels(), 0) << "at the end";
   EXPECT_GT(steps, 30);
+}
+
+// A window far wider than the stage shows it whole in the middle, kept in its shape, with
+// calm margins beside it; one of nearly the stage's shape is filled to its edges.
+TEST_F(GameWindowTest, AWindowOfAnotherShapeShowsTheStageInItsOwnShape) {
+  toMenu();
+  const auto pixel = [this](int x, int y) {
+    SDL_Surface* shown = SDL_GetWindowSurface(sdlWindow);
+    const auto* row = static_cast<const unsigned char*>(shown->pixels) + y * shown->pitch;
+    std::uint32_t value = 0;
+    std::memcpy(&value, row + 4 * x, 4);
+    return value & 0xffffff;
+  };
+  SDL_SetWindowSize(sdlWindow, 1280, 720);
+  draw();
+  ASSERT_EQ(SDL_GetWindowSurface(sdlWindow)->w, 1280);
+  const platform::StageFit fit = window->fit();
+  EXPECT_DOUBLE_EQ(fit.scaleX, fit.scaleY);
+  for (int x : {0, 423, 856, 1279}) EXPECT_EQ(pixel(x, 360), platform::kStageMarginColour) << x;
+  for (int x : {424, 855}) EXPECT_NE(pixel(x, 360), platform::kStageMarginColour) << x;
+
+  SDL_SetWindowSize(sdlWindow, 500, 800);
+  draw();
+  EXPECT_NE(window->fit().scaleX, window->fit().scaleY);
+  for (int x : {0, 499}) EXPECT_NE(pixel(x, 400), platform::kStageMarginColour) << x;
+}
+
+// Stretched or kept in shape, what is painted in part (the clock's ticks, a close-up opened
+// and closed) is the frame drawn whole.
+TEST_F(GameWindowTest, PaintedInPartsInAWindowOfAnotherShape) {
+  newGame();
+  for (const auto& [w, h] : {std::pair{500, 800}, std::pair{1280, 720}, std::pair{900, 800}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    SDL_SetWindowSize(sdlWindow, w, h);
+    draw();
+    EXPECT_EQ(wrongPixels(), 0);
+    for (const char* step : {"wait 1000", "wait 1000", "tap Clip1.mv1", "wait 1000", "tap Down_btn", "wait 1000"}) {
+      run(std::string(step) + "\n");
+      draw();
+      EXPECT_EQ(wrongPixels(), 0) << "after " << step;
+    }
+  }
 }
 
 }  // namespace

@@ -40,11 +40,12 @@ TEST(Settings, ScaleMode) {
     const char* json;
     platform::ScaleMode scale;
   } cases[] = {
-      {R"({})", platform::ScaleMode::ExactFit},
+      {R"({})", platform::ScaleMode::Fit},
+      {R"({"scale": "fit"})", platform::ScaleMode::Fit},
       {R"({"scale": "letterbox"})", platform::ScaleMode::Letterbox},
       {R"({"scale": "exact"})", platform::ScaleMode::ExactFit},
-      {R"({"scale": "Letterbox"})", platform::ScaleMode::ExactFit},
-      {R"({"scale": true})", platform::ScaleMode::ExactFit},
+      {R"({"scale": "Letterbox"})", platform::ScaleMode::Fit},
+      {R"({"scale": true})", platform::ScaleMode::Fit},
   };
   for (const auto& c : cases) {
     std::ofstream(file) << c.json;

@@ -23,9 +23,14 @@ TEST(StageFit, ViewportAndCornersForEachWindowShape) {
       {ScaleMode::Letterbox, 1920, 1080, 1.35, 1.35, 636, 0},
       {ScaleMode::Letterbox, 241, 800, 241.0 / 480, 241.0 / 480, 0, 199},  // odd bars: whole pixels
       {ScaleMode::Letterbox, 0, 0, 1.0 / 800, 1.0 / 800, 0, 0},            // a window not yet sized
+      {ScaleMode::Fit, 1080, 1920, 2.25, 2.4, 0, 0},                       // a 9 : 16 phone: filled
+      {ScaleMode::Fit, 1170, 2532, 2.4375, 2.4375, 0, 291},               // a tall phone: kept 3 : 5
+      {ScaleMode::Fit, 2532, 1170, 1.4625, 1.4625, 915, 0},               // turned on its side
+      {ScaleMode::Fit, 1280, 720, 0.9, 0.9, 424, 0},                      // a desktop browser
+      {ScaleMode::ExactFit, 1170, 2532, 2.4375, 3.165, 0, 0},             // forced to fill
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.mode == ScaleMode::Letterbox ? "letterbox " : "exact ") << c.w << "x" << c.h);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << ": " << c.w << "x" << c.h);
     const StageFit fit = StageFit::of(c.mode, c.w, c.h);
     EXPECT_DOUBLE_EQ(fit.scaleX, c.sx);
     EXPECT_DOUBLE_EQ(fit.scaleY, c.sy);
@@ -40,6 +45,29 @@ TEST(StageFit, ViewportAndCornersForEachWindowShape) {
     EXPECT_NEAR(topLeft.y, 0, 1e-9);
     EXPECT_NEAR(bottomRight.x, platform::Stage::kWidth, 1e-9);
     EXPECT_NEAR(bottomRight.y, platform::Stage::kHeight, 1e-9);
+  }
+}
+
+// Within 7 % either way the stage fills the window; a pixel beyond, it keeps its shape.
+TEST(StageFit, FillsExactlyWithinSevenPerCentOfTheStagesShape) {
+  const struct {
+    int w, h;
+    bool exact;
+  } cases[] = {
+      {480, 800, true},    {513, 800, true},  {514, 800, false},  // wider: 513.6 is the edge
+      {449, 800, true},    {448, 800, false},                     // narrower: 448.6
+      {321, 500, true},    {322, 500, false},                     // 1.07 times as wide, exactly
+      {600, 1070, true},   {600, 1071, false},                    // 1.07 times as tall, exactly
+      {1080, 1920, true},  {1170, 2532, false}, {2532, 1170, false}, {1920, 1080, false},
+      {800, 800, false},   {0, 0, false},     {3, 5, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StageFit::fillsExactly(c.w, c.h), c.exact) << c.w << "x" << c.h;
+    const StageFit fit = StageFit::of(ScaleMode::Fit, c.w, c.h);
+    const StageFit forced = StageFit::of(c.exact ? ScaleMode::ExactFit : ScaleMode::Letterbox, c.w, c.h);
+    EXPECT_TRUE(fit.scaleX == forced.scaleX && fit.scaleY == forced.scaleY && fit.offsetX == forced.offsetX &&
+                fit.offsetY == forced.offsetY)
+        << c.w << "x" << c.h;
   }
 }
 
@@ -86,7 +114,9 @@ TEST_F(WindowPointerTest, TapsLandWhereTheStageIsDrawn) {
                  {ScaleMode::ExactFit, 300, 1000},
                  {ScaleMode::Letterbox, 1000, 800},
                  {ScaleMode::Letterbox, 600, 1600},
-                 {ScaleMode::Letterbox, 1920, 1080}};
+                 {ScaleMode::Letterbox, 1920, 1080},
+                 {ScaleMode::Fit, 1170, 2532},
+                 {ScaleMode::Fit, 1280, 720}};
   for (const auto& w : windows) {
     SCOPED_TRACE(testing::Message() << w.w << "x" << w.h);
     start();

@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/display/stage.h"
+#include "platform/render/cairo_helpers.h"
 #include "platform/render/renderer.h"
 #include "platform/render/upcoming_pictures.h"
 
@@ -32,13 +33,13 @@ bool GameWindow::draw(const platform::Stage& stage) {
   const bool kept = direct && surface == painted_ && surface->w == paintedW_ && surface->h == paintedH_;
   if (!kept) {
     painter_.forget();
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    platform::setSourceColour(cr, platform::kStageMarginColour, 1);
     cairo_paint(cr);
   }
   painted_ = direct ? surface : nullptr;
   paintedW_ = surface->w;
   paintedH_ = surface->h;
-  // Whatever lies off the stage stays off the bars.
+  // Whatever lies off the stage stays off the margins.
   const platform::Rect view = fit.viewport();
   cairo_rectangle(cr, view.x, view.y, view.w, view.h);
   cairo_clip(cr);

@@ -7,9 +7,9 @@
 namespace app {
 
 // Mouse and touch input in window pixels, taken to the stage through the same fit the
-// window is drawn with. A letterbox's bars are not stage: a press there reaches nothing
-// (objects parked off the stage must not take it), a press let go there ends without a
-// click, and a move there follows the pointer only to the stage's edge.
+// window is drawn with. The margins beside a letterboxed stage are not stage: a press
+// there reaches nothing (objects parked off the stage must not take it), a press let go
+// there ends without a click, and a move there follows the pointer only to the stage's edge.
 class WindowPointer {
  public:
   explicit WindowPointer(platform::Runtime& runtime) : runtime_(runtime) {}

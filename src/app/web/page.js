@@ -9,21 +9,22 @@ mergeInto(LibraryManager.library, {
     firstFrameAt: 0,
     tapAt: 0,
     tapLatencies: [],
-    stagePoint: function(event) {
-      var rect = document.getElementById('game').getBoundingClientRect();
-      return [(event.clientX - rect.left) * 480 / Math.max(rect.width, 1),
-              (event.clientY - rect.top) * 800 / Math.max(rect.height, 1)];
+    // The part of the page the stage may take: the screen inside its safe area (the
+    // notch, the rounded corners, the home bar), measured by #stage-area's own CSS.
+    area: { left: 0, top: 0, ratio: 1, width: 0, height: 0 },
+    // A pointer's place in device pixels of the area, where the game's fit maps it.
+    areaPoint: function(event) {
+      return [(event.clientX - QBP.area.left) * QBP.area.ratio, (event.clientY - QBP.area.top) * QBP.area.ratio];
     },
-    // The canvas fills the window; its pixels match the screen's.
     fit: function() {
-      var canvas = document.getElementById('game');
+      var rect = document.getElementById('stage-area').getBoundingClientRect();
       var ratio = window.devicePixelRatio || 1;
-      var w = Math.max(1, Math.round(window.innerWidth * ratio));
-      var h = Math.max(1, Math.round(window.innerHeight * ratio));
-      if (canvas.width === w && canvas.height === h) return;
-      canvas.width = w;
-      canvas.height = h;
-      _qb_resized();
+      var w = Math.max(1, Math.round(rect.width * ratio));
+      var h = Math.max(1, Math.round(rect.height * ratio));
+      var a = QBP.area;
+      if (a.left === rect.left && a.top === rect.top && a.ratio === ratio && a.width === w && a.height === h) return;
+      QBP.area = { left: rect.left, top: rect.top, ratio: ratio, width: w, height: h };
+      _qb_resized(w, h);
     },
     requestWakeLock: function() {
       if (!QBP.wantAwake || QBP.wakeLock || !navigator.wakeLock || document.visibilityState !== 'visible') return;
@@ -59,6 +60,8 @@ mergeInto(LibraryManager.library, {
     Module['qbPage'] = QBP;
     QBP.fit();
     window.addEventListener('resize', QBP.fit);
+    // The safe area can change without a resize (a bar shown or hidden, a turn).
+    if (window.ResizeObserver) new ResizeObserver(QBP.fit).observe(document.getElementById('stage-area'));
     // Mouse and touch as one pointer: the first finger only.
     canvas.addEventListener('pointerdown', function(e) {
       if (!e.isPrimary || e.button > 0) return;
@@ -66,18 +69,18 @@ mergeInto(LibraryManager.library, {
       QBP.onFirstTap();
       if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
       QBP.tapAt = e.timeStamp;
-      var p = QBP.stagePoint(e);
+      var p = QBP.areaPoint(e);
       _qb_pointer(0, p[0], p[1]);
     });
     canvas.addEventListener('pointerup', function(e) {
       if (!e.isPrimary || e.button > 0) return;
       e.preventDefault();
-      var p = QBP.stagePoint(e);
+      var p = QBP.areaPoint(e);
       _qb_pointer(1, p[0], p[1]);
     });
     canvas.addEventListener('pointermove', function(e) {
       if (!e.isPrimary) return;
-      var p = QBP.stagePoint(e);
+      var p = QBP.areaPoint(e);
       _qb_pointer(2, p[0], p[1]);
     });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
@@ -160,6 +163,21 @@ mergeInto(LibraryManager.library, {
       QBP.wakeLock.release();
       QBP.wakeLock = null;
     }
+  },
+
+  // The game's fit: the stage's rectangle in device pixels of the area. The canvas's own
+  // pixels are the screen's, so the stage is as sharp as the screen allows.
+  qb_place_stage__deps: ['$QBP'],
+  qb_place_stage: function(x, y, width, height) {
+    var canvas = document.getElementById('game');
+    var a = QBP.area;
+    // Setting a canvas's size clears it, even to the size it has.
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    canvas.style.left = (a.left + x / a.ratio) + 'px';
+    canvas.style.top = (a.top + y / a.ratio) + 'px';
+    canvas.style.width = (width / a.ratio) + 'px';
+    canvas.style.height = (height / a.ratio) + 'px';
   },
 
   qb_set_cursor: function(kind) {

@@ -5,11 +5,14 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/script_driver.h"
 #include "app/session.h"
+#include "app/window_pointer.h"
 #include "platform/core/log.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage.h"
@@ -17,6 +20,7 @@
 
 extern "C" {
 void qb_page_listen();
+void qb_place_stage(double x, double y, double width, double height);
 int qb_page_test_mode();
 void qb_request_frame();
 void qb_set_timer(double ms);
@@ -35,6 +39,10 @@ struct Page {
   platform::web::StoredFile ratingFile{std::string(kDataDir) + "/rating.json"};
   platform::SystemNetworkInfo network;
   platform::ScriptedNetworkInfo scriptedNetwork;
+  // The part of the page the stage may take (inside the screen's safe area), in device
+  // pixels, and the pointer taken to the stage through the fit drawn there.
+  int areaWidth = 0, areaHeight = 0;
+  std::unique_ptr<app::WindowPointer> pointer;
   bool testMode = false;
   double origin = 0;
   std::unique_ptr<app::GameSession> session;
@@ -52,10 +60,21 @@ struct Page {
     options.dataDir = kDataDir;
     options.systemBrowser = true;  // pages open with window.open
     platform::NetworkInfo& net = testMode ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : network;
+    pointer.reset();
     session.reset();
     session = std::make_unique<app::GameSession>(options, sound, net);
+    pointer = std::make_unique<app::WindowPointer>(session->runtime);
+    placeStage();
     drawnAt = ~0ull;
     if (!testMode) origin = emscripten_get_now() - static_cast<double>(session->runtime.clock().now());
+  }
+
+  // The settings' scale mode decides the fit; the page only sizes and places the canvas.
+  void placeStage() {
+    const platform::StageFit fit = platform::StageFit::of(session->services.settings.scale, areaWidth, areaHeight);
+    pointer->setFit(fit);
+    const platform::Rect view = fit.viewport();
+    qb_place_stage(fit.offsetX, fit.offsetY, std::max(1.0, std::round(view.w)), std::max(1.0, std::round(view.h)));
   }
 
   void catchUp() {
@@ -106,21 +125,21 @@ EMSCRIPTEN_KEEPALIVE void qb_redraw() {
   qb_request_frame();
 }
 
-// kind: 0 down, 1 up, 2 move; x, y in stage units.
+// kind: 0 down, 1 up, 2 move; x, y in device pixels of the stage's area.
 EMSCRIPTEN_KEEPALIVE void qb_pointer(int kind, double x, double y) {
   page.catchUp();
   platform::Runtime& runtime = page.session->runtime;
-  const platform::Point at{x, y};
   if (kind == 0) {
     page.sound.start();  // inside the tap, as browsers ask
-    runtime.pointerDown(at);
+    page.pointer->down(x, y);
   } else if (kind == 1) {
-    runtime.pointerUp(at);
+    page.pointer->up(x, y);
   } else {
-    runtime.pointerMove(at);
+    page.pointer->move(x, y);
   }
+  const std::optional<platform::Point> at = page.pointer->fit().onStage(x, y);
   const bool pointerHidden = !page.session->services.systemPointerVisible;
-  qb_set_cursor(pointerHidden ? 2 : runtime.stage().handCursorAt(at) ? 1 : 0);
+  qb_set_cursor(pointerHidden ? 2 : at && runtime.stage().handCursorAt(*at) ? 1 : 0);
   page.afterEvent();
 }
 
@@ -148,7 +167,12 @@ EMSCRIPTEN_KEEPALIVE void qb_network_changed() {
   page.afterEvent();
 }
 
-EMSCRIPTEN_KEEPALIVE void qb_resized() {
+// The stage's area changed (a turn of the phone, a resized window): width and height in
+// device pixels.
+EMSCRIPTEN_KEEPALIVE void qb_resized(int width, int height) {
+  page.areaWidth = width;
+  page.areaHeight = height;
+  page.placeStage();
   page.redrawWanted = true;
   page.afterEvent();
 }

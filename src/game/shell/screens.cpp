@@ -14,7 +14,7 @@ void Ads::firstFrame() {
   adverts.isConnectionOn(*this);
   adverts.watchNetwork(*this);
   stop();
-  // Exact-fit scaling to the window and single touch points are the host's stage set-up.
+  // Fitting the stage to the window and single touch points are the host's stage set-up.
   f.gametimePause = f.gameStatus = f.timedeactive = f.gametimeStart = false;
   f.timeCnt = 0;
   auto& lifecycle = services.lifecycle;

@@ -41,9 +41,11 @@ GameSettings GameSettings::load(const std::filesystem::path& file) {
       continue;
     }
     if (key == "scale") {
-      if (value == "exact" || value == "letterbox")
-        s.scale = value == "letterbox" ? platform::ScaleMode::Letterbox : platform::ScaleMode::ExactFit;
-      else platform::logWarning("settings: scale must be \"exact\" or \"letterbox\"; keeping \"exact\"");
+      if (value == "fit" || value == "exact" || value == "letterbox")
+        s.scale = value == "fit"     ? platform::ScaleMode::Fit
+                  : value == "exact" ? platform::ScaleMode::ExactFit
+                                     : platform::ScaleMode::Letterbox;
+      else platform::logWarning("settings: scale must be \"fit\", \"exact\" or \"letterbox\"; keeping \"fit\"");
       continue;
     }
     const Entry* entry = nullptr;

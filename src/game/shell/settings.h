@@ -20,8 +20,9 @@ struct GameSettings {
   std::string ratingUrl = "https://quillbrook.example/rate";
   // "house": adverts drawn by the game itself; "off": the services report unsupported.
   bool advertsOff = false;
-  // "exact": the stage fills the window; "letterbox": it keeps its proportions.
-  platform::ScaleMode scale = platform::ScaleMode::ExactFit;
+  // "fit": the stage fills the window unless that would stretch it by more than 7 %, where
+  // it keeps its proportions; "exact" always fills it, "letterbox" always keeps them.
+  platform::ScaleMode scale = platform::ScaleMode::Fit;
 
   static GameSettings load(const std::filesystem::path& file);
 };

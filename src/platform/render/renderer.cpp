@@ -128,15 +128,13 @@ void drawText(cairo_t* cr, TextField& text, const Device& device, double alpha) 
   if (device.texts && !inClip(cr, device.texts->of(text, device.sx, device.sy))) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
+  const DeviceLayout layout(text, device.sx, device.sy);
   if (atDeviceScale(m, device)) {
-    PangoLayout* layout = layOut(cr, text);
-    showLayout(cr, layout, text, alpha);
-    g_object_unref(layout);
+    showLayout(cr, layout.get(), text, alpha);
     return;
   }
-  // Scaled or turned, as an item flying to the bar is: laid out at the device scale and its
+  // Scaled or turned, as an item flying to the bar is: drawn at the device scale and its
   // pixels transformed, like a picture's.
-  const DeviceLayout layout(text, device.sx, device.sy);
   int w = 0, h = 0;
   pango_layout_get_pixel_size(layout.get(), &w, &h);
   const int pw = static_cast<int>(std::ceil(std::fmax(text.width, w) * device.sx));
@@ -145,7 +143,6 @@ void drawText(cairo_t* cr, TextField& text, const Device& device, double alpha) 
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     cairo_t* lcr = cairo_create(layer);
     cairo_scale(lcr, device.sx, device.sy);
-    pango_cairo_update_layout(lcr, layout.get());
     showLayout(lcr, layout.get(), text, 1.0);
     cairo_destroy(lcr);
     paintRaster(cr, layer, {device.sx, device.sy}, alpha);

@@ -11,7 +11,7 @@ class Stage;
 class TextAreas;
 
 // Draws a display tree with cairo as one frame. sx, sy map stage units to device pixels
-// (the exact-fit scale); pictures are drawn from rasters for that scale, taken from
+// (the stage fit's scale); pictures are drawn from rasters for that scale, taken from
 // `rasters` or made there. Pictures wholly outside the drawn area are not rasterised.
 void renderTree(cairo_t* cr, DisplayObject& root, double sx, double sy, RasterCache& rasters);
 // The game's tree with the stage overlay (advert cards, the rating prompt) drawn above it.

@@ -11,6 +11,9 @@
 
 namespace platform {
 
+namespace {
+
+// A text field laid out with pango through `cr`.
 PangoLayout* layOut(cairo_t* cr, const TextField& text) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* font = pango_font_description_from_string(text.font.c_str());
@@ -25,6 +28,8 @@ PangoLayout* layOut(cairo_t* cr, const TextField& text) {
   return layout;
 }
 
+}  // namespace
+
 void showLayout(cairo_t* cr, PangoLayout* layout, const TextField& text, double alpha) {
   int w = 0, h = 0;
   pango_layout_get_pixel_size(layout, &w, &h);
@@ -37,7 +42,8 @@ void showLayout(cairo_t* cr, PangoLayout* layout, const TextField& text, double 
 
 DeviceLayout::DeviceLayout(const TextField& text, double sx, double sy)
     : probe_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), measure_(cairo_create(probe_)) {
-  cairo_scale(measure_, sx, sy);
+  const double uniform = std::fmax(sx, sy);
+  cairo_scale(measure_, uniform, uniform);
   layout_ = layOut(measure_, text);
 }
 

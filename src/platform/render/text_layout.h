@@ -12,14 +12,14 @@ namespace platform {
 
 class TextField;
 
-// A text field laid out with pango through `cr`.
-PangoLayout* layOut(cairo_t* cr, const TextField& text);
 // Shows a laid-out text in its box, centred down it, from the box's top left corner.
 void showLayout(cairo_t* cr, PangoLayout* layout, const TextField& text, double alpha);
 
 // A text laid out at the device scale on a context of its own, whatever the transform it
 // is drawn under. Cairo keeps a set of glyphs for every transform it meets, so laying the
-// text out under each frame's transform of an animation would pile them up.
+// text out under each frame's transform of an animation would pile them up. A stretched
+// stage (sx != sy) is laid out at one uniform scale, the finer of the two: pango measures
+// its advances under an uneven scale on the wrong axis, and the letters overprint.
 class DeviceLayout {
  public:
   DeviceLayout(const TextField& text, double sx, double sy);
