@@ -1,10 +1,17 @@
-// Keeps everything the game needs, so it plays with no network after the first visit.
-// The build writes the file list and a version from the files' contents into files.js.
-importScripts('files.js');
-const CACHE = 'quillbrook-' + self.QB_VERSION;
+// Keeps everything the game needs, so it starts with no network after the first visit.
+// The build writes the file list and a version, a digest of all the files, in here.
+const VERSION = '%VERSION%';
+const FILES = %FILES%;
+const CACHE = 'quillbrook-' + VERSION;
 
+// A new build fills its own cache and then waits: files are never swapped under a running
+// game. The page lets it take over when it starts and finds it waiting.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(self.QB_FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

@@ -10,6 +10,7 @@
 
 #include "app/script_driver.h"
 #include "app/session.h"
+#include "app/web/page_settings.h"
 #include "platform/core/log.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage.h"
@@ -23,6 +24,7 @@ void qb_set_timer(double ms);
 void qb_keep_awake(int on);
 void qb_set_cursor(int kind);
 void qb_frame_drawn(int complete);
+void qb_page_on_menu(int on);
 }
 
 namespace {
@@ -41,6 +43,8 @@ struct Page {
   std::uint64_t drawnAt = ~0ull;
   bool redrawWanted = false;
   int keepAwake = -1;
+  int onMenu = -1;
+  game::GameSettings settings;
 
   platform::Millis now() const {
     if (testMode) return session->runtime.clock().now();
@@ -51,6 +55,7 @@ struct Page {
     app::SessionOptions options;
     options.dataDir = kDataDir;
     options.systemBrowser = true;  // pages open with window.open
+    options.settings = settings;
     platform::NetworkInfo& net = testMode ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : network;
     session.reset();
     session = std::make_unique<app::GameSession>(options, sound, net);
@@ -71,6 +76,8 @@ struct Page {
     if (runtime.workDone() != drawnAt || redrawWanted) qb_request_frame();
     const int awake = session->lifecycle.keepAwake() ? 1 : 0;
     if (awake != keepAwake) qb_keep_awake(keepAwake = awake);
+    const int menu = session->ads().currentLabel() == "playpage" ? 1 : 0;
+    if (menu != onMenu) qb_page_on_menu(onMenu = menu);
     if (testMode) return;
     const std::optional<platform::Millis> deadline = runtime.nextDeadline();
     qb_set_timer(deadline ? static_cast<double>(std::max<platform::Millis>(*deadline - now(), 0)) : -1);
@@ -101,6 +108,9 @@ EMSCRIPTEN_KEEPALIVE void qb_draw() {
 
 EMSCRIPTEN_KEEPALIVE void qb_prepare_sounds() { page.sound.prepare(); }
 
+// Inside a gesture the browser accepts: the sound may start.
+EMSCRIPTEN_KEEPALIVE void qb_gesture() { page.sound.start(); }
+
 EMSCRIPTEN_KEEPALIVE void qb_redraw() {
   page.redrawWanted = true;
   qb_request_frame();
@@ -112,7 +122,6 @@ EMSCRIPTEN_KEEPALIVE void qb_pointer(int kind, double x, double y) {
   platform::Runtime& runtime = page.session->runtime;
   const platform::Point at{x, y};
   if (kind == 0) {
-    page.sound.start();  // inside the tap, as browsers ask
     runtime.pointerDown(at);
   } else if (kind == 1) {
     runtime.pointerUp(at);
@@ -137,6 +146,7 @@ EMSCRIPTEN_KEEPALIVE int qb_key(const char* name, int isBack) {
 EMSCRIPTEN_KEEPALIVE void qb_visibility(int hidden) {
   page.catchUp();
   auto& lifecycle = page.session->lifecycle;
+  page.sound.setHidden(hidden != 0);
   page.session->runtime.run([&] { hidden ? lifecycle.deactivated() : lifecycle.activated(); });
   page.afterEvent();
 }
@@ -175,6 +185,7 @@ EMSCRIPTEN_KEEPALIVE int qb_shot_ready() {
 
 int main() {
   page.testMode = qb_page_test_mode() != 0;
+  page.settings = app::pageSettings();
   page.network.refresh();  // what later changes are measured against
   page.ratingFile.restore();
   page.startSession();
