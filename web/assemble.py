@@ -41,7 +41,7 @@ def subset_fonts(fonts: Path) -> None:
     text = fonts / 'characters.txt'
     text.write_text(game_characters(), encoding='utf-8')
     for source, target in FACES.items():
-        subprocess.run(['pyftsubset', str(FONTS / source), f'--text-file={text}', '--flavor=woff2',
+        subprocess.run(['pyftsubset', str(FONTS / source), f'--text-file={text}', '--flavor=woff2', '--drop-tables+=FFTM',
                        f'--output-file={fonts / target}'], check=True)
     text.unlink()
 
@@ -90,14 +90,15 @@ def write_page(build: Path, site: Path) -> None:
 
 
 def write_service_worker(site: Path) -> None:
-    files = sorted(p.relative_to(site).as_posix() for p in site.rglob('*') if p.is_file())
-    digest = hashlib.sha256()
+    files = sorted(p.relative_to(site).as_posix() for p in site.rglob('*')
+                   if p.is_file() and p.name != 'sw.js' and p.suffix not in ('.gz', '.br'))
+    worker = (ROOT / 'web' / 'sw.js').read_text()
+    digest = hashlib.sha256(worker.encode())
     for name in files:
         digest.update(name.encode())
         digest.update((site / name).read_bytes())
     # The version lives in sw.js itself: the browser compares the worker's own bytes to
     # see a new build.
-    worker = (ROOT / 'web' / 'sw.js').read_text()
     worker = worker.replace('%VERSION%', digest.hexdigest()[:16]).replace('%FILES%', json.dumps(['./'] + files, indent=1))
     (site / 'sw.js').write_text(worker)
 

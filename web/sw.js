@@ -7,7 +7,8 @@ const CACHE = 'quillbrook-' + VERSION;
 // A new build fills its own cache and then waits: files are never swapped under a running
 // game. The page lets it take over when it starts and finds it waiting.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
+  // Past the browser's own cache, which may still hold the last build's files.
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })))));
 });
 
 self.addEventListener('message', (event) => {
