@@ -117,7 +117,7 @@ def main(build: Path, site: Path, iconrender: Path) -> None:
     write_page(build, site)
     for name in ('manifest.webmanifest', 'test_hook.js'):
         shutil.copy(ROOT / 'web' / name, site / name)
-    for name in ('quillbrook.js', 'quillbrook.wasm', 'quillbrook.data'):
+    for name in ('quillbrook.js', 'quillbrook.wasm', 'quillbrook.data', 'quillbrook-rooms.js', 'quillbrook-rooms.data'):
         shutil.copy(build / name, site / name)
     subset_fonts(site / 'fonts')
     render_icons(site, iconrender)

@@ -53,6 +53,23 @@ mergeInto(LibraryManager.library, {
       history.replaceState({ quillbrook: 'page' }, '');
       history.pushState({ quillbrook: 'back' }, '');
     },
+    // The pictures of the rooms, items and pages come in a second package once the first
+    // frame is drawn; the game's clock waits for them on the loader.
+    loadLaterPictures: function() {
+      var script = document.createElement('script');
+      script.src = 'quillbrook-rooms.js';
+      script.onerror = function() { console.error('the rooms\' pictures could not be loaded'); };
+      script.onload = function() {
+        Module['monitorRunDependencies'] = function(left) {
+          if (left !== 0) return;
+          Module['monitorRunDependencies'] = null;
+          _qb_pictures_ready();
+          QBP.picturesArrived();
+        };
+      };
+      document.body.appendChild(script);
+    },
+    picturesArrived: null,
     onMenu: false,
     // A new version waits in the service worker: said on the menu, taken at the next start.
     showUpdateNotice: function() {
@@ -71,6 +88,7 @@ mergeInto(LibraryManager.library, {
   qb_page_listen: function() {
     var canvas = document.getElementById('game');
     Module['qbPage'] = QBP;
+    Module['qbPicturesReady'] = new Promise(function(resolve) { QBP.picturesArrived = resolve; });
     QBP.fit();
     window.addEventListener('resize', QBP.fit);
     // Mouse and touch as one pointer: the first finger only.
@@ -159,6 +177,7 @@ mergeInto(LibraryManager.library, {
         document.fonts.load("20px 'DejaVu Sans'");
       }
       if (!Module['qbTestMode']) setTimeout(function() { _qb_prepare_sounds(); }, 50);
+      QBP.loadLaterPictures();
       if (Module['qbAfterFirstFrame']) Module['qbAfterFirstFrame']();
     }
     if (QBP.tapAt) {

@@ -63,8 +63,13 @@ struct Page {
     if (!testMode) origin = emscripten_get_now() - static_cast<double>(session->runtime.clock().now());
   }
 
+  // Until the rooms' pictures are in, the clock stands still: the loader waits for them.
+  bool picturesReady = false;
+
   void catchUp() {
-    if (!testMode) session->runtime.advanceTo(now());
+    if (testMode) return;
+    if (!picturesReady) origin = emscripten_get_now() - static_cast<double>(session->runtime.clock().now());
+    session->runtime.advanceTo(now());
   }
 
   // After every event: a page cannot close itself, so closing saves (the lifecycle has
@@ -107,6 +112,12 @@ EMSCRIPTEN_KEEPALIVE void qb_draw() {
 }
 
 EMSCRIPTEN_KEEPALIVE void qb_prepare_sounds() { page.sound.prepare(); }
+
+EMSCRIPTEN_KEEPALIVE void qb_pictures_ready() {
+  page.catchUp();
+  page.picturesReady = true;
+  page.afterEvent();
+}
 
 // Inside a gesture the browser accepts: the sound may start.
 EMSCRIPTEN_KEEPALIVE void qb_gesture() { page.sound.start(); }

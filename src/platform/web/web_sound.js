@@ -8,12 +8,15 @@ mergeInto(LibraryManager.library, {
     buffers: {},
     playing: null,
     hidden: false,
-    // Runs the context exactly while a sound plays in a visible page.
-    settle: function() {
+    running: true,  // what was last asked of the context; its state follows a moment later
+    // Runs the context exactly while a sound plays in a visible page. `again` asks even
+    // when nothing changed: the browser may have refused the last resume.
+    settle: function(again) {
       if (!QBS.ctx) return;
       var wanted = QBS.playing.size > 0 && !QBS.hidden;
-      if (wanted && QBS.ctx.state === 'suspended') QBS.ctx.resume().catch(function() {});
-      if (!wanted && QBS.ctx.state === 'running') QBS.ctx.suspend().catch(function() {});
+      if (wanted === QBS.running && !again) return;
+      QBS.running = wanted;
+      (wanted ? QBS.ctx.resume() : QBS.ctx.suspend()).catch(function() {});
     },
   },
 
@@ -27,7 +30,7 @@ mergeInto(LibraryManager.library, {
       QBS.ctx = new AudioContextClass();
       Module['qbAudio'] = QBS.ctx;
     }
-    QBS.settle();
+    QBS.settle(true);
     return 1;
   },
 
