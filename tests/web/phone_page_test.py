@@ -151,12 +151,12 @@ def first_touch_and_sound(base):
         browser.close()
 
 
-def offline_with_adverts_off(base):
+def offline_with_adverts_off(address):
     browser = phone()
     try:
-        browser.navigate(base + '?test&adverts=off')
+        browser.navigate(address)
         browser.evaluate('qbTest.ready()', timeout=60)
-        run(browser, TO_FIRST_ROOM.replace('adverts unsupported\n', ''))
+        run(browser, TO_FIRST_ROOM)
         browser.touch_tap(40, 30)
         browser.page('Network.emulateNetworkConditions', offline=True, latency=0, downloadThroughput=-1,
                      uploadThroughput=-1)
@@ -219,8 +219,17 @@ def main(site):
         steps.append(f'on 10 Mbit/s and 100 ms the loading screen is painted at {painted:.0f} ms, {shares} steps of progress')
         first_touch_and_sound(base)
         steps.append('the first touch goes full screen and starts the sound; silent means suspended; one history entry')
-        offline_with_adverts_off(base)
-        steps.append('with adverts off the game plays on offline')
+        offline_with_adverts_off(base + '?test&adverts=off')
+        with tempfile.TemporaryDirectory() as folder:
+            copy = Path(folder) / 'site'
+            shutil.copytree(site, copy)
+            (copy / 'settings.json').write_text('{"adverts": "off"}')
+            copy_server, copy_base = serve(copy)
+            try:
+                offline_with_adverts_off(copy_base + '?test')
+            finally:
+                copy_server.shutdown()
+        steps.append('with adverts off, set in the address or in settings.json, the game plays on offline')
         new_build_is_picked_up(site)
         steps.append('a new build is announced on the menu and taken at the next start')
     except Failure as failure:
