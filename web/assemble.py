@@ -26,11 +26,11 @@ COMPRESSED = {'.html', '.js', '.wasm', '.data', '.json', '.webmanifest', '.svg',
 
 
 def game_characters() -> str:
-    """Printable ASCII and every other character in the game's sources, clips and page:
+    """Printable ASCII and every other character in the game's sources, data and page:
     all a text of the game can hold, so none falls back to a missing glyph."""
     chars = {chr(c) for c in range(0x20, 0x7f)}
     sources = [*(ROOT / 'src').rglob('*.cpp'), *(ROOT / 'src').rglob('*.h'), *(ROOT / 'src').rglob('*.js'),
-               *(ROOT / 'assets' / 'clips').glob('*.json'), ROOT / 'web' / 'index.html']
+               *(ROOT / 'assets').rglob('*.json'), ROOT / 'web' / 'index.html']
     for path in sources:
         chars.update(c for c in path.read_text(encoding='utf-8') if ord(c) > 0x7f and c.isprintable())
     return ''.join(sorted(chars))
