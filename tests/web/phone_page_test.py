@@ -144,8 +144,22 @@ def first_touch_and_sound(base):
         browser.wait_event('Page.loadEventFired')
         browser.evaluate('qbTest.ready()', timeout=60)
         run(browser, TO_FIRST_ROOM)
+        # This time the browser refuses full screen at the first touch: the next asks again.
+        browser.evaluate("""(() => {
+            const ask = Element.prototype.requestFullscreen;
+            window.qbRefuseFullscreen = true;
+            Element.prototype.requestFullscreen = function(options) {
+                if (window.qbRefuseFullscreen) return Promise.reject(new TypeError('refused'));
+                return ask.call(this, options);
+            };
+            return true;
+        })()""")
         browser.touch_tap(40, 30)
         check(wait_until(browser, "Module.qbAudio && Module.qbAudio.state === 'running'", 5), 'no sound after a reload')
+        check(browser.evaluate('document.fullscreenElement === null'), 'full screen though the browser refused it')
+        browser.evaluate('window.qbRefuseFullscreen = false')
+        browser.touch_tap(40, 30)
+        check(wait_until(browser, 'document.fullscreenElement !== null', 5), 'a refused full screen was not asked again')
         check(browser.evaluate('history.length') == length, 'a reload added a history entry')
     finally:
         browser.close()
@@ -218,7 +232,7 @@ def main(site):
         painted, shares = loading_screen_on_a_slow_link(base)
         steps.append(f'on 10 Mbit/s and 100 ms the loading screen is painted at {painted:.0f} ms, {shares} steps of progress')
         first_touch_and_sound(base)
-        steps.append('the first touch goes full screen and starts the sound; silent means suspended; one history entry')
+        steps.append('the first touch goes full screen (asked again if refused) and starts the sound; silent means suspended; one history entry')
         offline_with_adverts_off(base + '?test&adverts=off')
         with tempfile.TemporaryDirectory() as folder:
             copy = Path(folder) / 'site'
