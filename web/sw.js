@@ -21,9 +21,20 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// The host's settings.json may come or change after the build: the network's copy first,
+// kept for the next start without one.
+function settings(request) {
+  return caches.open(CACHE).then((cache) => fetch(request, { cache: 'no-cache' }).then((response) => {
+    if (response.ok) cache.put(request, response.clone());
+    else if (response.status === 404) cache.delete(request);
+    return response;
+  }).catch(() => cache.match(request).then((hit) => hit || Response.error())));
+}
+
 // Cache first: the files of one version never change; a new version brings a new cache.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  if (new URL(event.request.url).pathname.endsWith('/settings.json')) return event.respondWith(settings(event.request));
   event.respondWith(caches.open(CACHE).then((cache) =>
     cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request))));
 });

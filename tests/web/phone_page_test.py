@@ -182,6 +182,35 @@ def offline_with_adverts_off(address):
         browser.close()
 
 
+def settings_added_later_kept_offline(site):
+    """A settings.json the host puts beside the page after the build is read from the
+    network and kept for a start without one."""
+    with tempfile.TemporaryDirectory() as folder:
+        copy = Path(folder) / 'site'
+        shutil.copytree(site, copy)
+        server, base = serve(copy)
+        browser = phone()
+        try:
+            browser.navigate(base)
+            check(wait_until(browser, 'navigator.serviceWorker.controller !== null', 30), 'no service worker took the page')
+            (copy / 'settings.json').write_text('{"adverts": "off"}')
+            browser.events.clear()
+            browser.page('Page.reload')
+            browser.wait_event('Page.loadEventFired')
+            check(wait_until(browser, FIRST_FRAME, 30), 'no first frame')
+            browser.page('Network.emulateNetworkConditions', offline=True, latency=0, downloadThroughput=-1,
+                         uploadThroughput=-1)
+            browser.events.clear()
+            browser.page('Page.reload')
+            browser.wait_event('Page.loadEventFired')
+            check(wait_until(browser, FIRST_FRAME, 30), 'offline, the game did not start')
+            kept = browser.evaluate("Module.qbSettingsText")
+            check(kept == '{"adverts": "off"}', f'offline the game read the settings {kept!r}')
+        finally:
+            browser.close()
+            server.shutdown()
+
+
 def new_build_is_picked_up(site):
     with tempfile.TemporaryDirectory() as folder:
         copy = Path(folder) / 'site'
@@ -244,6 +273,8 @@ def main(site):
             finally:
                 copy_server.shutdown()
         steps.append('with adverts off, set in the address or in settings.json, the game plays on offline')
+        settings_added_later_kept_offline(site)
+        steps.append('a settings.json added after the build is kept for a start offline')
         new_build_is_picked_up(site)
         steps.append('a new build is announced on the menu and taken at the next start')
     except Failure as failure:
