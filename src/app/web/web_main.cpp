@@ -45,6 +45,8 @@ struct Page {
   int keepAwake = -1;
   int onMenu = -1;
   game::GameSettings settings;
+  // Until the rooms' pictures are in, the clock stands still: the loader waits for them.
+  bool picturesReady = false;
 
   platform::Millis now() const {
     if (testMode) return session->runtime.clock().now();
@@ -62,9 +64,6 @@ struct Page {
     drawnAt = ~0ull;
     if (!testMode) origin = emscripten_get_now() - static_cast<double>(session->runtime.clock().now());
   }
-
-  // Until the rooms' pictures are in, the clock stands still: the loader waits for them.
-  bool picturesReady = false;
 
   void catchUp() {
     if (testMode) return;
