@@ -8,7 +8,10 @@ command -v emcmake > /dev/null || { echo "build-web: needs emscripten (apt-get i
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release > /dev/null 2>&1
 cmake --build build-web -j "${JOBS:-$(nproc)}"
-python3 web/assemble.py build-web build-web/site
+# The icons are rendered by the desktop build's own icon renderer.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build --target iconrender -j "${JOBS:-$(nproc)}" > /dev/null
+python3 web/assemble.py build-web build-web/site build/tools/iconrender/iconrender
 echo "built build-web/site/"
 if [ "${1:-}" = "--serve" ]; then
   exec python3 -m http.server --directory build-web/site 8000

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "advert_fixture.h"
 #include "game/ads/adverts_and_prompts.h"
 
@@ -93,4 +95,26 @@ TEST_F(NetworkWatch, NoticeButtonSavesAndClosesTheApp) {
   toMenuPastAdvert();
   run("expect loadbtn.visible true\ntap loadbtn\n");
   EXPECT_GE(ads().f.timerunss, 5);
+}
+
+// The network matters only to the advert services: with them off the game never shows the
+// notice and plays on offline, clock and music included.
+TEST_F(NetworkWatch, OfflinePlayDependsOnTheAdverts) {
+  for (const bool advertsOff : {false, true}) {
+    SCOPED_TRACE(advertsOff ? "adverts off" : "house adverts");
+    std::filesystem::create_directories(dataDir);
+    settingsFile = dataDir / "settings.json";
+    std::ofstream(*settingsFile) << (advertsOff ? R"({"adverts": "off"})" : R"({"adverts": "house"})");
+    start();
+    if (advertsOff) run("wait 10100\ntap play_btn\ntap next_btn\nexpect frame main\nwait 1000\n");
+    else newGameWithAdverts();
+    const int before = ads().f.timerunss;
+    run("network off\nwait 2500\ntap Right_btn\nwait 2500\n");
+    EXPECT_EQ(ads().object("popUp").visible, !advertsOff);
+    EXPECT_EQ(ads().my.monVal, !advertsOff);
+    EXPECT_EQ(musicPlaying(), advertsOff);
+    EXPECT_EQ(ads().f.timerunss > before + 3, advertsOff);
+    run("network on\nwait 500\nexpect popUp.visible false\n");
+    EXPECT_TRUE(musicPlaying());
+  }
 }

@@ -53,3 +53,15 @@ TEST(Settings, ScaleMode) {
   }
   std::filesystem::remove(file);
 }
+
+// A page's address sets the same keys with the same checks; other names pass unnoticed.
+TEST(Settings, FromAnAddressQuery) {
+  game::GameSettings s = game::GameSettings::fromText(R"({"adverts": "off", "scale": "letterbox"})", "test");
+  s.applyPairs({{"adverts", "house"}, {"test", ""}, {"scale", "sideways"},
+                {"walkthroughUrl", "javascript:alert(1)"}, {"privacyPolicyUrl", "https://example.org/p"}});
+  EXPECT_FALSE(s.advertsOff);
+  EXPECT_EQ(s.scale, platform::ScaleMode::Letterbox);
+  EXPECT_EQ(s.walkthroughUrl, game::GameSettings{}.walkthroughUrl);
+  EXPECT_EQ(s.privacyPolicyUrl, "https://example.org/p");
+  EXPECT_FALSE(game::GameSettings::fromText("{not json", "test").advertsOff);
+}

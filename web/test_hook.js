@@ -6,9 +6,10 @@
     Module.postRun = [resolve];
   });
   window.qbTest = {
-    // Resolves once the game runs and the fonts are in.
+    // Resolves once the game runs with all its pictures and the fonts are in.
     ready: function() {
-      return started.then(function() { return document.fonts ? document.fonts.ready : null; });
+      return started.then(function() { return Module.qbPicturesReady; })
+        .then(function() { return document.fonts ? document.fonts.ready : null; });
     },
     // Runs a driver script; resolves to {ok, error, output}. The browser decodes pictures
     // in its own time, so before each shot the script waits until the screen's are ready.

@@ -12,6 +12,11 @@ std::unique_ptr<platform::Browser> makeBrowser(const SessionOptions& options) {
   return std::make_unique<platform::RecordingBrowser>(std::move(policy));
 }
 
+game::GameSettings settingsOf(const SessionOptions& options) {
+  if (options.settings) return *options.settings;
+  return options.settingsFile ? game::GameSettings::load(*options.settingsFile) : game::GameSettings{};
+}
+
 std::string pageAddress(const std::string& configured, const platform::Browser& browser, const char* shipped) {
   return configured.empty() ? browser.policy().shippedPage(shipped) : configured;
 }
@@ -21,7 +26,7 @@ std::string pageAddress(const std::string& configured, const platform::Browser& 
 GameSession::GameSession(const SessionOptions& options, platform::SoundService& sound, platform::NetworkInfo& network)
     : runtime(options.assetsDir),
       services{runtime, sound, lifecycle, network, options.dataDir,
-               options.settingsFile ? game::GameSettings::load(*options.settingsFile) : game::GameSettings{}},
+               settingsOf(options)},
       switches{!services.settings.advertsOff, true},
       browser(makeBrowser(options)),
       houseAdverts(runtime, lifecycle, switches, serviceLog, *browser,

@@ -18,6 +18,8 @@ namespace app {
 struct SessionOptions {
   std::filesystem::path dataDir;
   std::optional<std::filesystem::path> settingsFile;
+  // Settings read by the host itself (the browser's page); they stand before settingsFile.
+  std::optional<game::GameSettings> settings;
   std::string assetsDir = QB_ASSETS_DIR;
   // Pages really open (the desktop app); otherwise their addresses are only recorded.
   bool systemBrowser = false;

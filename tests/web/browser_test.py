@@ -190,7 +190,7 @@ def main(site, desktop):
         browser.evaluate('navigator.serviceWorker.ready.then(() => true)', timeout=30)
         kept = browser.evaluate("caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
                                 ".then(lists => lists.flat().length)")
-        listed = browser.evaluate("fetch('files.js').then(r => r.text()).then(t => t.split('\\n').filter(l => l.startsWith(' \"')).length)")
+        listed = browser.evaluate("fetch('sw.js').then(r => r.text()).then(t => t.split('\\n').filter(l => l.startsWith(' \"')).length)")
         check(kept >= listed > 5, f'the service worker kept {kept} of {listed} files')
         browser.page('Network.emulateNetworkConditions', offline=True, latency=0, downloadThroughput=-1,
                      uploadThroughput=-1)

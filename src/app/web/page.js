@@ -5,7 +5,6 @@ mergeInto(LibraryManager.library, {
     timer: 0,
     wakeLock: null,
     wantAwake: false,
-    firstTap: true,
     firstFrameAt: 0,
     tapAt: 0,
     tapLatencies: [],
@@ -33,18 +32,50 @@ mergeInto(LibraryManager.library, {
         lock.addEventListener('release', function() { QBP.wakeLock = null; });
       }).catch(function() {});
     },
-    // The first tap may ask for what only a tap may: full screen in portrait.
-    onFirstTap: function() {
-      if (!QBP.firstTap) return;
-      QBP.firstTap = false;
-      if (Module['qbTestMode']) return;
-      var root = document.documentElement;
-      if (root.requestFullscreen) {
-        root.requestFullscreen({ navigationUI: 'hide' }).then(function() {
-          if (screen.orientation && screen.orientation.lock) screen.orientation.lock('portrait').catch(function() {});
-        }).catch(function() {});
-      }
+    // What only a gesture may start: full screen in portrait and the sound. Asked again
+    // on a later gesture while the browser refuses it.
+    fullscreenAsked: false,
+    onGesture: function() {
+      _qb_gesture();
+      QBP.keepOneHistoryEntry();
       QBP.requestWakeLock();
+      var root = document.documentElement;
+      if (QBP.fullscreenAsked || document.fullscreenElement || !root.requestFullscreen) return;
+      QBP.fullscreenAsked = true;
+      root.requestFullscreen({ navigationUI: 'hide' }).then(function() {
+        if (screen.orientation && screen.orientation.lock) screen.orientation.lock('portrait').catch(function() {});
+      }).catch(function() { QBP.fullscreenAsked = false; });
+    },
+    // The browser's back is the back key: one entry of the page's own, above the one it was
+    // opened on, catches it. Taken from a gesture, as browsers pass over entries made
+    // without one; a reload finds it already there and adds none.
+    keepOneHistoryEntry: function() {
+      if (history.state && history.state.quillbrook === 'back') return;
+      history.replaceState({ quillbrook: 'page' }, '');
+      history.pushState({ quillbrook: 'back' }, '');
+    },
+    // The pictures of the rooms, items and pages come in a second package once the first
+    // frame is drawn; the game's clock waits for them on the loader.
+    loadLaterPictures: function() {
+      var script = document.createElement('script');
+      script.src = 'quillbrook-rooms.js';
+      script.onerror = function() { console.error('the rooms\' pictures could not be loaded'); };
+      script.onload = function() {
+        Module['monitorRunDependencies'] = function(left) {
+          if (left !== 0) return;
+          Module['monitorRunDependencies'] = null;
+          _qb_pictures_ready();
+          QBP.picturesArrived();
+        };
+      };
+      document.body.appendChild(script);
+    },
+    picturesArrived: null,
+    onMenu: false,
+    // A new version waits in the service worker: said on the menu, taken at the next start.
+    showUpdateNotice: function() {
+      var notice = document.getElementById('update');
+      if (notice) notice.hidden = !(QBP.onMenu && Module['qbUpdateReady']);
     },
   },
 
@@ -58,6 +89,7 @@ mergeInto(LibraryManager.library, {
   qb_page_listen: function() {
     var canvas = document.getElementById('game');
     Module['qbPage'] = QBP;
+    Module['qbPicturesReady'] = new Promise(function(resolve) { QBP.picturesArrived = resolve; });
     QBP.fit();
     window.addEventListener('resize', QBP.fit);
     // The safe area can change without a resize (a bar shown or hidden, a turn).
@@ -66,7 +98,8 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('pointerdown', function(e) {
       if (!e.isPrimary || e.button > 0) return;
       e.preventDefault();
-      QBP.onFirstTap();
+      // A mouse press is a gesture; a finger's is one only when it lifts.
+      if (e.pointerType === 'mouse') QBP.onGesture();
       if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
       QBP.tapAt = e.timeStamp;
       var p = QBP.areaPoint(e);
@@ -77,7 +110,11 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();
       var p = QBP.areaPoint(e);
       _qb_pointer(1, p[0], p[1]);
+      if (e.pointerType !== 'mouse') QBP.onGesture();
     });
+    // Where a browser holds its activation for these instead.
+    canvas.addEventListener('touchend', QBP.onGesture);
+    canvas.addEventListener('click', QBP.onGesture);
     canvas.addEventListener('pointermove', function(e) {
       if (!e.isPrimary) return;
       var p = QBP.areaPoint(e);
@@ -86,26 +123,27 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     window.addEventListener('keydown', function(e) {
       if (e.repeat) return;
+      if (e.key !== 'Escape') QBP.onGesture();
       var name = e.key === 'Escape' ? 'Escape' : e.key;
       var namePtr = allocateUTF8(name);
       var taken = _qb_key(namePtr, name === 'Escape' ? 1 : 0);
       _free(namePtr);
       if (taken) e.preventDefault();
     });
-    // The browser's back is the back key: the page keeps one history entry of its own to
-    // catch it, given back once the game lets the back key close it.
-    history.pushState({ quillbrook: true }, '');
     window.addEventListener('popstate', function() {
+      if (!history.state || history.state.quillbrook !== 'page') return;
       var namePtr = allocateUTF8('Escape');
       var taken = _qb_key(namePtr, 1);
       _free(namePtr);
-      if (taken) history.pushState({ quillbrook: true }, '');
+      // Taken: the entry is set again; else the game has saved and closed, and the page goes
+      // back on to where the player came from.
+      if (taken) history.pushState({ quillbrook: 'back' }, '');
+      else history.back();
     });
     var hidden = false;
     var setHidden = function(now) {
       if (now === hidden) return;
       hidden = now;
-      if (Module['qbAudio']) now ? Module['qbAudio'].suspend() : Module['qbAudio'].resume();
       _qb_visibility(now ? 1 : 0);
       if (!now) QBP.requestWakeLock();
     };
@@ -135,7 +173,15 @@ mergeInto(LibraryManager.library, {
       QBP.firstFrameAt = now;
       var loading = document.getElementById('loading');
       if (loading) loading.remove();
+      // The faces come after the first frame, which lays out no text; the game draws again
+      // as each arrives.
+      if (document.fonts) {
+        document.fonts.load("bold 20px 'DejaVu Sans'");
+        document.fonts.load("20px 'DejaVu Sans'");
+      }
       if (!Module['qbTestMode']) setTimeout(function() { _qb_prepare_sounds(); }, 50);
+      QBP.loadLaterPictures();
+      if (Module['qbAfterFirstFrame']) Module['qbAfterFirstFrame']();
     }
     if (QBP.tapAt) {
       QBP.tapLatencies.push(now - QBP.tapAt);
@@ -178,6 +224,21 @@ mergeInto(LibraryManager.library, {
     canvas.style.top = (a.top + y / a.ratio) + 'px';
     canvas.style.width = (width / a.ratio) + 'px';
     canvas.style.height = (height / a.ratio) + 'px';
+  },
+
+  qb_page_on_menu__deps: ['$QBP'],
+  qb_page_on_menu: function(on) {
+    QBP.onMenu = !!on;
+    QBP.showUpdateNotice();
+  },
+
+  // The page's settings as JSON: {"file": settings.json's text or null, "query": [[name,
+  // value], ...]}; the index page fetched the file before the game started.
+  qb_page_settings: function() {
+    var query = [];
+    new URLSearchParams(location.search).forEach(function(value, name) { query.push([name, value]); });
+    var text = typeof Module['qbSettingsText'] === 'string' ? Module['qbSettingsText'] : null;
+    return allocateUTF8(JSON.stringify({ file: text, query: query }));
   },
 
   qb_set_cursor: function(kind) {

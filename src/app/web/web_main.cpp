@@ -13,6 +13,7 @@
 #include "app/script_driver.h"
 #include "app/session.h"
 #include "app/window_pointer.h"
+#include "app/web/page_settings.h"
 #include "platform/core/log.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage.h"
@@ -27,6 +28,7 @@ void qb_set_timer(double ms);
 void qb_keep_awake(int on);
 void qb_set_cursor(int kind);
 void qb_frame_drawn(int complete);
+void qb_page_on_menu(int on);
 }
 
 namespace {
@@ -49,6 +51,10 @@ struct Page {
   std::uint64_t drawnAt = ~0ull;
   bool redrawWanted = false;
   int keepAwake = -1;
+  int onMenu = -1;
+  game::GameSettings settings;
+  // Until the rooms' pictures are in, the clock stands still: the loader waits for them.
+  bool picturesReady = false;
 
   platform::Millis now() const {
     if (testMode) return session->runtime.clock().now();
@@ -59,6 +65,7 @@ struct Page {
     app::SessionOptions options;
     options.dataDir = kDataDir;
     options.systemBrowser = true;  // pages open with window.open
+    options.settings = settings;
     platform::NetworkInfo& net = testMode ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : network;
     pointer.reset();
     session.reset();
@@ -78,7 +85,9 @@ struct Page {
   }
 
   void catchUp() {
-    if (!testMode) session->runtime.advanceTo(now());
+    if (testMode) return;
+    if (!picturesReady) origin = emscripten_get_now() - static_cast<double>(session->runtime.clock().now());
+    session->runtime.advanceTo(now());
   }
 
   // After every event: a page cannot close itself, so closing saves (the lifecycle has
@@ -90,6 +99,8 @@ struct Page {
     if (runtime.workDone() != drawnAt || redrawWanted) qb_request_frame();
     const int awake = session->lifecycle.keepAwake() ? 1 : 0;
     if (awake != keepAwake) qb_keep_awake(keepAwake = awake);
+    const int menu = session->ads().currentLabel() == "playpage" ? 1 : 0;
+    if (menu != onMenu) qb_page_on_menu(onMenu = menu);
     if (testMode) return;
     const std::optional<platform::Millis> deadline = runtime.nextDeadline();
     qb_set_timer(deadline ? static_cast<double>(std::max<platform::Millis>(*deadline - now(), 0)) : -1);
@@ -120,6 +131,15 @@ EMSCRIPTEN_KEEPALIVE void qb_draw() {
 
 EMSCRIPTEN_KEEPALIVE void qb_prepare_sounds() { page.sound.prepare(); }
 
+EMSCRIPTEN_KEEPALIVE void qb_pictures_ready() {
+  page.catchUp();
+  page.picturesReady = true;
+  page.afterEvent();
+}
+
+// Inside a gesture the browser accepts: the sound may start.
+EMSCRIPTEN_KEEPALIVE void qb_gesture() { page.sound.start(); }
+
 EMSCRIPTEN_KEEPALIVE void qb_redraw() {
   page.redrawWanted = true;
   qb_request_frame();
@@ -130,7 +150,6 @@ EMSCRIPTEN_KEEPALIVE void qb_pointer(int kind, double x, double y) {
   page.catchUp();
   platform::Runtime& runtime = page.session->runtime;
   if (kind == 0) {
-    page.sound.start();  // inside the tap, as browsers ask
     page.pointer->down(x, y);
   } else if (kind == 1) {
     page.pointer->up(x, y);
@@ -156,6 +175,7 @@ EMSCRIPTEN_KEEPALIVE int qb_key(const char* name, int isBack) {
 EMSCRIPTEN_KEEPALIVE void qb_visibility(int hidden) {
   page.catchUp();
   auto& lifecycle = page.session->lifecycle;
+  page.sound.setHidden(hidden != 0);
   page.session->runtime.run([&] { hidden ? lifecycle.deactivated() : lifecycle.activated(); });
   page.afterEvent();
 }
@@ -199,6 +219,7 @@ EMSCRIPTEN_KEEPALIVE int qb_shot_ready() {
 
 int main() {
   page.testMode = qb_page_test_mode() != 0;
+  page.settings = app::pageSettings();
   page.network.refresh();  // what later changes are measured against
   page.ratingFile.restore();
   page.startSession();

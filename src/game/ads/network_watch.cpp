@@ -23,7 +23,8 @@ void AdvertsAndPrompts::isConnectionOn(Ads& ads) {
       f.hasWifi = f.hasMobile = false;
     }
   }
-  const bool connected = f.hasWifi || f.hasMobile;
+  // Only the advert services need the network: without them the game plays on offline.
+  const bool connected = f.hasWifi || f.hasMobile || ads.services.settings.advertsOff;
   const bool played = f.once || ads.my.monopen;
   if (connected) {
     if (auto* popUp = platform::findByPath(ads, "popUp")) popUp->visible = false;

@@ -8,17 +8,33 @@
 namespace game {
 
 GameSettings GameSettings::load(const std::filesystem::path& file) {
-  GameSettings s;
   const std::optional<std::string> text = platform::readTextFile(file);
   if (!text) {
     platform::logWarning("settings file " + file.string() + " cannot be read; using defaults");
-    return s;
+    return {};
   }
-  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+  return fromText(*text, "settings file " + file.string());
+}
+
+GameSettings GameSettings::fromText(const std::string& text, const std::string& source) {
+  GameSettings s;
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
-    platform::logWarning("settings file " + file.string() + " is not a JSON object; using defaults");
+    platform::logWarning(source + " is not a JSON object; using defaults");
     return s;
   }
+  s.apply(j, true);
+  return s;
+}
+
+void GameSettings::applyPairs(const std::vector<std::pair<std::string, std::string>>& pairs) {
+  nlohmann::json j = nlohmann::json::object();
+  for (const auto& [key, value] : pairs) j[key] = value;
+  apply(j, false);
+}
+
+void GameSettings::apply(const nlohmann::json& j, bool warnUnknown) {
+  GameSettings& s = *this;
   struct Entry {
     const char* key;
     std::string GameSettings::*member;
@@ -52,7 +68,7 @@ GameSettings GameSettings::load(const std::filesystem::path& file) {
     for (const auto& e : entries)
       if (key == e.key) entry = &e;
     if (!entry) {
-      platform::logWarning("settings: unknown key " + key + " ignored");
+      if (warnUnknown) platform::logWarning("settings: unknown key " + key + " ignored");
       continue;
     }
     if (!value.is_string() || value.get<std::string>().empty()) {
@@ -66,7 +82,6 @@ GameSettings GameSettings::load(const std::filesystem::path& file) {
     }
     s.*(entry->member) = text;
   }
-  return s;
 }
 
 }  // namespace game

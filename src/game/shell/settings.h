@@ -1,6 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/display/stage_fit.h"
 
@@ -25,6 +29,14 @@ struct GameSettings {
   platform::ScaleMode scale = platform::ScaleMode::Fit;
 
   static GameSettings load(const std::filesystem::path& file);
+  // A settings file's text; `source` names it in the log.
+  static GameSettings fromText(const std::string& text, const std::string& source);
+  // Names and values from elsewhere (a page's address), checked as the file's are; names
+  // that are no setting are passed over in silence, as an address carries others too.
+  void applyPairs(const std::vector<std::pair<std::string, std::string>>& pairs);
+
+ private:
+  void apply(const nlohmann::json& object, bool warnUnknown);
 };
 
 }  // namespace game
