@@ -177,7 +177,7 @@ def offline_with_adverts_off(address):
         check(browser.evaluate('navigator.onLine') is False, 'the page does not know it is offline')
         run(browser, 'network off\nwait 5000\nexpect popUp.visible false\nexpect MyVar.monVal false\n'
                      'expect tmt.timer_txt.text 00:06\ntap Right_btn\nexpect frame f1\n')
-        check(browser.evaluate("Module.qbAudio.state === 'running'"), 'the music stopped offline')
+        check(wait_until(browser, "Module.qbAudio && Module.qbAudio.state === 'running'", 5), 'the music stopped offline')
     finally:
         browser.close()
 

@@ -98,8 +98,6 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('pointerdown', function(e) {
       if (!e.isPrimary || e.button > 0) return;
       e.preventDefault();
-      // A mouse press is a gesture; a finger's is one only when it lifts.
-      if (e.pointerType === 'mouse') QBP.onGesture();
       if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
       QBP.tapAt = e.timeStamp;
       var p = QBP.areaPoint(e);
@@ -110,11 +108,14 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();
       var p = QBP.areaPoint(e);
       _qb_pointer(1, p[0], p[1]);
-      if (e.pointerType !== 'mouse') QBP.onGesture();
     });
-    // Where a browser holds its activation for these instead.
-    canvas.addEventListener('touchend', QBP.onGesture);
-    canvas.addEventListener('click', QBP.onGesture);
+    // Gestures count anywhere on the page, the margins beside the stage included. A mouse
+    // press is one; a finger's only when it lifts, and some browsers hold their activation
+    // for the touch's end or the click instead.
+    window.addEventListener('pointerdown', function(e) { if (e.pointerType === 'mouse') QBP.onGesture(); });
+    window.addEventListener('pointerup', function(e) { if (e.pointerType !== 'mouse') QBP.onGesture(); });
+    window.addEventListener('touchend', QBP.onGesture);
+    window.addEventListener('click', QBP.onGesture);
     canvas.addEventListener('pointermove', function(e) {
       if (!e.isPrimary) return;
       var p = QBP.areaPoint(e);
