@@ -85,7 +85,8 @@ json stateDump(game::Ads& ads) {
           {"closeUp", clipJson(openCloseUp(ads))},
           {"panelPage", clipJson(openPage(ads))},
           {"arrows", arrows},
-          {"inputLocked", !ads.inputEnabled()}};
+          {"inputLocked", !ads.inputEnabled()},
+          {"hotspotMarks", ads.marks.count()}};
 }
 
 std::optional<json> queryState(game::Ads& ads, const std::string& what) {

@@ -134,6 +134,16 @@ EMSCRIPTEN_KEEPALIVE int qb_key(const char* name, int isBack) {
   return prevented ? 1 : 0;
 }
 
+// For keys held down: true when the game took the release.
+EMSCRIPTEN_KEEPALIVE int qb_key_up(const char* name) {
+  page.catchUp();
+  platform::KeyEvent key{name, false};
+  page.session->runtime.run([&] { page.session->lifecycle.keyUp(key); });
+  const bool prevented = key.defaultPrevented;
+  page.afterEvent();
+  return prevented ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void qb_visibility(int hidden) {
   page.catchUp();
   auto& lifecycle = page.session->lifecycle;
