@@ -203,4 +203,121 @@ TEST_F(HotspotMarksTest, EveryRoomAndCloseUpOfTheWholeGameRingsWhatReactsThere) 
   EXPECT_EQ(pages.size(), 14u);
 }
 
+// Only a press held 500 ms on a spot that is no hotspot marks; a shorter one is a tap on
+// nothing, and a press that begins on a hotspot stays a tap however long it is held.
+TEST_F(HotspotMarksTest, OnlyAPressHeldOnNoHotspotMarks) {
+  newGame();
+  const Point spot = *emptySpot();
+  const std::string at = std::to_string(spot.x) + " " + std::to_string(spot.y);
+  const int expected = static_cast<int>(reacting().size());
+  run("tapxy " + at + "\nwait 600\nexpect frame main\n");
+  EXPECT_EQ(marks(), 0);
+  run("hold " + at + " 499\n");
+  EXPECT_EQ(marks(), 0);
+  platform::Runtime& runtime = session->runtime;
+  runtime.pointerDown(spot);
+  runtime.advanceBy(platform::LongPress::kHoldMs - 1);
+  EXPECT_EQ(marks(), 0);
+  runtime.advanceBy(1);
+  EXPECT_EQ(marks(), expected) << "while held";
+  runtime.advanceBy(10000);
+  EXPECT_EQ(marks(), expected) << "held on";
+  runtime.pointerUp(spot);
+  runtime.advanceBy(game::HotspotMarks::kLingerMs - 1);
+  EXPECT_EQ(marks(), expected);
+  runtime.advanceBy(1);
+  EXPECT_EQ(marks(), 0);
+  EXPECT_TRUE(app::stateDump(ads())["closeUp"].is_null()) << "the long press tapped something";
+
+  const Point hotspot = ads().object("Clip1.mv1").boundsIn(nullptr).centre();
+  runtime.pointerDown(hotspot);
+  runtime.advanceBy(800);
+  EXPECT_EQ(marks(), 0);
+  runtime.pointerUp(hotspot);
+  EXPECT_EQ(app::stateDump(ads())["closeUp"]["class"], ads().clip("Clip1.mv1.content").className());
+}
+
+// Space marks at once and for as long as it is held, following what the screen shows;
+// let go, or the app sent to the background, the rings stay 1.5 s more.
+TEST_F(HotspotMarksTest, SpaceMarksWhileHeldAndTheRingsFollowTheScreen) {
+  newGame();
+  auto key = [&](bool down) {
+    platform::KeyEvent event{"Space"};
+    session->runtime.run([&] { down ? session->lifecycle.keyDown(event) : session->lifecycle.keyUp(event); });
+  };
+  key(true);
+  const int inRoom = static_cast<int>(reacting().size());
+  EXPECT_EQ(marks(), inRoom);
+  run("tap Clip1.mv1\nwait 3000\n");
+  ASSERT_FALSE(app::stateDump(ads())["closeUp"].is_null());
+  EXPECT_NE(static_cast<int>(reacting().size()), inRoom);
+  EXPECT_EQ(marks(), static_cast<int>(reacting().size())) << "the open close-up's hotspots";
+  key(false);
+  run("wait 1499\n");
+  EXPECT_GT(marks(), 0);
+  run("wait 1\n");
+  EXPECT_EQ(marks(), 0);
+
+  key(true);
+  run("background\nwait 1499\n");
+  EXPECT_GT(marks(), 0);
+  run("wait 1\nforeground\n");
+  EXPECT_EQ(marks(), 0) << "a release lost while out of sight";
+
+  // The driver's key is pressed and let go.
+  run("key Space\n");
+  EXPECT_GT(marks(), 0);
+  run("wait 1500\n");
+  EXPECT_EQ(marks(), 0);
+}
+
+// A game played with long presses and Space between its taps ends where one without
+// them does, and saves the same record.
+TEST_F(HotspotMarksTest, MarksChangeNothingInTheGameOrItsSave) {
+  auto play = [&](const std::string& pause) {
+    std::filesystem::remove_all(dataDir);
+    start();
+    newGame();
+    run("tap Clip1.teeth1\nwait 1000\n" + pause + "tap Right_btn\n" + pause + "tap Clip2.mv10\nbackground\n");
+    nlohmann::json state = app::stateDump(ads());
+    std::ifstream record(recordFile());
+    return std::make_pair(state, std::string(std::istreambuf_iterator<char>(record), {}));
+  };
+  const auto plain = play("wait 2100\n");
+  const auto marked = play("hold 240 640 600\nwait 1500\n");
+  EXPECT_EQ(marked.first, plain.first);
+  EXPECT_EQ(marked.second, plain.second);
+  EXPECT_FALSE(plain.second.empty());
+}
+
+TEST_F(HotspotMarksTest, TheDriverHoldsAndSaysHowManyRingsShow) {
+  EXPECT_FALSE(driver->runLine("hold 10 20"));
+  EXPECT_EQ(driver->error(), "hold needs X Y and a number of milliseconds");
+  EXPECT_FALSE(driver->runLine("hold 10 20 -5"));
+  newGame();
+  out.str("");
+  run("hold 240 640 700\nstate\n");
+  EXPECT_EQ(nlohmann::json::parse(out.str())["hotspotMarks"], marks());
+  EXPECT_GT(marks(), 0);
+
+  // In the window the press goes at once and the release when the time has passed.
+  std::vector<std::pair<bool, platform::Millis>> sent;
+  platform::Millis now = 0;
+  app::WindowScript script(*session, network, {"hold 10 20 700", "wait 0"},
+                           [&](Point p, bool down) {
+                             EXPECT_EQ(p.x, 10);
+                             sent.emplace_back(down, now);
+                           });
+  auto step = [&](platform::Millis t) { script.step(now = t); };
+  step(100);
+  step(150);
+  EXPECT_EQ(script.nextDeadline(), std::optional<platform::Millis>(800));
+  step(799);
+  step(800);
+  EXPECT_FALSE(script.over());
+  step(800);
+  EXPECT_TRUE(script.over());
+  EXPECT_EQ(sent, (std::vector<std::pair<bool, platform::Millis>>{{true, 100}, {false, 800}}));
+}
+
 }  // namespace
