@@ -156,8 +156,9 @@ int runDesktop(const DesktopOptions& options) {
     auto now = [origin] { return static_cast<platform::Millis>(SDL_GetTicks64() - origin); };
     std::unique_ptr<WindowScript> script;
     if (scriptLines)
-      script = std::make_unique<WindowScript>(session, scriptedNetwork, std::move(*scriptLines),
-                                              [&window](platform::Point p, bool down) { window.queuePointer(p, down); });
+      script = std::make_unique<WindowScript>(
+          session, scriptedNetwork, std::move(*scriptLines),
+          [&window](platform::Point p, bool down) { window.queuePointer(p, down); });
     bool firstFrame = true;
     std::uint64_t drawnAt = ~0ull;
     SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);

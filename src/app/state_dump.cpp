@@ -91,6 +91,7 @@ json stateDump(game::Ads& ads) {
 
 std::optional<json> queryState(game::Ads& ads, const std::string& what) {
   if (what == "frame") return json(ads.currentLabel());
+  if (what == "hotspotMarks") return json(ads.marks.count());
   auto indexed = [](const json& value, const std::string& rest) -> std::optional<json> {
     if (rest.empty()) return value;
     if (rest.front() != '[' || rest.back() != ']') return std::nullopt;

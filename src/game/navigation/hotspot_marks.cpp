@@ -90,7 +90,8 @@ void HotspotMarks::refresh() {
     platform::DisplayObject& added = layer->addChild(layer->factory().create(HotspotMark::kClassName));
     added.asClip()->start();
   }
-  for (int i = 0; i < wantedRings; ++i) static_cast<HotspotMark*>(layer->childAt(i))->fit(rings[static_cast<size_t>(i)]);
+  for (int i = 0; i < wantedRings; ++i)
+    static_cast<HotspotMark*>(layer->childAt(i))->fit(rings[static_cast<size_t>(i)]);
 }
 
 }  // namespace game
