@@ -82,16 +82,16 @@ json stateDump(game::Ads& ads) {
           {"label", ads.currentLabel()},
           {"orderList", ads.bar.orderListWithPending()},
           {"selectedItem", selected},
+          {"hotspotMarks", ads.marks.count()},
           {"closeUp", clipJson(openCloseUp(ads))},
           {"panelPage", clipJson(openPage(ads))},
           {"arrows", arrows},
-          {"inputLocked", !ads.inputEnabled()},
-          {"hotspotMarks", ads.marks.count()}};
+          {"inputLocked", !ads.inputEnabled()}};
 }
 
 std::optional<json> queryState(game::Ads& ads, const std::string& what) {
-  if (what == "frame") return json(ads.currentLabel());
   if (what == "hotspotMarks") return json(ads.marks.count());
+  if (what == "frame") return json(ads.currentLabel());
   auto indexed = [](const json& value, const std::string& rest) -> std::optional<json> {
     if (rest.empty()) return value;
     if (rest.front() != '[' || rest.back() != ']') return std::nullopt;

@@ -144,7 +144,6 @@ def main(site, desktop):
         resumed = last_state(run(browser, CONTINUE))
         check(resumed['Ads']['score'] >= state['Ads']['score'] and resumed['MyVar'] == state['MyVar'],
               'the reloaded game did not continue the saved one')
-        steps.append('continued after a reload')
 
         # The page's own keys and pointer: Space held, then a long press of the mouse on a
         # spot of the open close-up that is no hotspot, ring what can be tapped.
@@ -160,6 +159,8 @@ def main(site, desktop):
         browser.page('Input.dispatchMouseEvent', type='mouseReleased', **press)
         check(pressed == held, f'a long press showed {pressed} rings where Space showed {held}')
         steps.append(f'Space and a long press ring what the close-up offers to tap ({held})')
+
+        steps.append('continued after a reload')
 
         # Set from another page of the site: leaving the game saves it again.
         browser.navigate(base + 'manifest.webmanifest')
