@@ -18,8 +18,11 @@ HotspotMarks::HotspotMarks(Ads& ads) : ads_(ads) {
   };
   lifecycle.onKeyDown([space](platform::KeyEvent& key) { space(key, true); });
   lifecycle.onKeyUp([space](platform::KeyEvent& key) { space(key, false); });
-  // Out of sight the key's release may never come.
-  lifecycle.onDeactivate([this] { hold(keyHeld_, false); });
+  // Out of sight the key's or the pointer's release may never come.
+  lifecycle.onDeactivate([this] {
+    hold(keyHeld_, false);
+    hold(pointerHeld_, false);
+  });
   runtime.afterEveryEvent([this] { refresh(); }, ads.watch());
 }
 
