@@ -1,6 +1,5 @@
 #include "game/navigation/hotspot_mark.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -13,19 +12,19 @@ void HotspotMark::fit(const platform::Rect& area) {
   // The pieces' own sizes: a corner's side, and the length of a side piece before stretching.
   const double corner = object("tl").bounds().w;
   const double across = object("t").bounds().w, down = object("l").bounds().h;
-  // The ring's line runs a little inside its corner pieces' outer edge: half a corner out
-  // from the area sets it just clear of the hotspot. Whole units keep it on the pixels.
-  const double left = std::round(area.x - corner / 2), top = std::round(area.y - corner / 2);
+  // The bright line runs a little less than half a corner inside the pieces' outer edge:
+  // that edge half a corner outside the area sets the line just clear of the hotspot.
+  // Whole units keep the pieces on the pixels; a ring too small for its corners grows
+  // about its centre.
+  double x = std::round(area.x - corner / 2), y = std::round(area.y - corner / 2);
   double w = std::round(area.w + corner), h = std::round(area.h + corner);
-  double x = left, y = top;
-  if (w < 2 * corner) {
-    x -= std::round((2 * corner - w) / 2);
-    w = 2 * corner;
-  }
-  if (h < 2 * corner) {
-    y -= std::round((2 * corner - h) / 2);
-    h = 2 * corner;
-  }
+  auto atLeastTwoCorners = [corner](double& start, double& size) {
+    if (size >= 2 * corner) return;
+    start -= std::round((2 * corner - size) / 2);
+    size = 2 * corner;
+  };
+  atLeastTwoCorners(x, w);
+  atLeastTwoCorners(y, h);
   auto place = [this](const char* piece, double px, double py, double sx, double sy) {
     DisplayObject& p = object(piece);
     p.x = px;
