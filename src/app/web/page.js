@@ -80,20 +80,19 @@ mergeInto(LibraryManager.library, {
       var p = QBP.stagePoint(e);
       _qb_pointer(2, p[0], p[1]);
     });
-    canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
-    // The game's key names: the space bar is "Space", as on the desktop.
-    var keyName = function(e) { return e.key === ' ' ? 'Space' : e.key; };
-    window.addEventListener('keydown', function(e) {
-      if (e.repeat) return;
-      var name = keyName(e);
-      var namePtr = allocateUTF8(name);
-      var taken = _qb_key(namePtr, name === 'Escape' ? 1 : 0);
+    // Keys held down act until let go (Space rings the hotspots).
+    window.addEventListener('keyup', function(e) {
+      var namePtr = allocateUTF8(e.key);
+      var taken = _qb_key_up(namePtr);
       _free(namePtr);
       if (taken) e.preventDefault();
     });
-    window.addEventListener('keyup', function(e) {
-      var namePtr = allocateUTF8(keyName(e));
-      var taken = _qb_key_up(namePtr);
+    canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    window.addEventListener('keydown', function(e) {
+      if (e.repeat) return;
+      var name = e.key === 'Escape' ? 'Escape' : e.key;
+      var namePtr = allocateUTF8(name);
+      var taken = _qb_key(namePtr, name === 'Escape' ? 1 : 0);
       _free(namePtr);
       if (taken) e.preventDefault();
     });
