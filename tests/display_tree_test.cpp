@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/tappable.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -178,6 +179,79 @@ TEST_F(DisplayTreeTest, PointerMovesReachListenersStillOnStage) {
   heard.clear();
   runtime->pointerMove({10, 10});
   EXPECT_EQ(heard, (std::vector<std::string>{"a 10"}));
+}
+
+TEST_F(DisplayTreeTest, TappableObjectsAreWhatATapWouldReachNow) {
+  platform::Clip& p = parent();
+  p.gotoAndStop("two");  // a at 0, b at 200, both 100 x 50
+  platform::Clip& a = p.clip("a");
+  platform::Clip& b = p.clip("b");
+  a.on(platform::PointerEventType::Click, "c", [](platform::PointerEvent&) {});
+  platform::DisplayObject& top = runtime->stage().root();
+  const platform::Stage& stage = runtime->stage();
+  using List = std::vector<platform::DisplayObject*>;
+  EXPECT_EQ(platform::tappableObjects(stage, top), List{&a});
+  b.x = 60;  // b lies over a's right part: a still reacts on its left
+  EXPECT_EQ(platform::tappableObjects(stage, top), List{&a});
+  b.x = 0;  // and over all of it
+  EXPECT_EQ(platform::tappableObjects(stage, top), List{});
+  b.mouseEnabled = false;  // what takes no taps covers nothing
+  EXPECT_EQ(platform::tappableObjects(stage, top), List{&a});
+  b.visible = false;
+  a.visible = false;
+  EXPECT_EQ(platform::tappableObjects(stage, top), List{});
+  a.visible = true;
+  runtime->stage().setInputEnabled(false);
+  EXPECT_EQ(platform::tappableObjects(stage, top), List{});
+  runtime->stage().setInputEnabled(true);
+  // A handler above the press reacts too, as the press bubbles up to it; one on a clip
+  // that keeps its children from taps takes them in their place.
+  p.on(platform::PointerEventType::Down, "d", [](platform::PointerEvent&) {});
+  EXPECT_EQ(platform::tappableObjects(stage, top), (List{&p, &a}));
+  p.mouseChildren = false;
+  EXPECT_EQ(platform::tappableObjects(stage, top), List{&p});
+  EXPECT_EQ(platform::tappableObjects(stage, a), List{});
+
+  // What shows of an object: cut by the masks above it and by the stage's edges.
+  a.x = -30;
+  a.mask = platform::Rect{-30, 10, 60, 100};
+  const platform::Rect shown = platform::visibleStageBounds(a);
+  EXPECT_EQ(shown.x, 0);
+  EXPECT_EQ(shown.y, 10);
+  EXPECT_EQ(shown.w, 30);
+  EXPECT_EQ(shown.h, 40);
+}
+
+TEST_F(DisplayTreeTest, ALongPressOnNothingThatReactsBeginsAfterHalfASecond) {
+  std::vector<std::string> heard;
+  runtime->longPress().listen([&](platform::Point at) { heard.push_back("began " + std::to_string(int(at.x))); },
+                              [&] { heard.push_back("ended"); }, runtime->stage().root().watch());
+  parent().clip("a").on(platform::PointerEventType::Down, "h", [](platform::PointerEvent&) {});
+  const platform::Point onA{50, 25}, onNothing{150, 25};
+  runtime->pointerDown(onA);  // a press on what reacts is a tap, however long
+  runtime->advanceBy(2000);
+  runtime->pointerUp(onA);
+  EXPECT_TRUE(heard.empty());
+
+  runtime->pointerDown(onNothing);
+  runtime->advanceBy(platform::LongPress::kHoldMs - 1);
+  EXPECT_TRUE(heard.empty());
+  runtime->advanceBy(1);
+  EXPECT_EQ(heard, std::vector<std::string>{"began 150"});
+  runtime->advanceBy(3000);
+  runtime->pointerUp(onNothing);
+  EXPECT_EQ(heard, (std::vector<std::string>{"began 150", "ended"}));
+
+  heard.clear();
+  runtime->pointerDown(onNothing);  // let go too soon: nothing, then or later
+  runtime->advanceBy(300);
+  runtime->pointerUp(onNothing);
+  runtime->advanceBy(1000);
+  EXPECT_TRUE(heard.empty());
+  runtime->pointerDown(onNothing);  // let go off the stage
+  runtime->advanceBy(platform::LongPress::kHoldMs);
+  runtime->pointerCancel();
+  EXPECT_EQ(heard, (std::vector<std::string>{"began 150", "ended"}));
 }
 
 }  // namespace

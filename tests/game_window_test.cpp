@@ -97,6 +97,23 @@ TEST_F(GameWindowTest, WhatAQuickCloseUpPushedOutIsDrawnAheadAgain) {
   EXPECT_EQ(drawAheadAll(), 0);
 }
 
+// The hotspot rings come and go painted in part, around hotspots of every shape.
+TEST_F(GameWindowTest, HotspotRingsPaintedInPartsAreTheWholeFrame) {
+  newGame();
+  draw();
+  run("hold 240 655 600\n");
+  ASSERT_GT(ads().marks.count(), 0);
+  draw();
+  EXPECT_EQ(wrongPixels(), 0) << "rings shown";
+  run("tap Clip1.mv1\n");  // while they linger the rings follow the close-up
+  draw();
+  EXPECT_EQ(wrongPixels(), 0) << "rings moved";
+  run("wait 1500\n");
+  ASSERT_EQ(ads().marks.count(), 0);
+  draw();
+  EXPECT_EQ(wrongPixels(), 0) << "rings gone";
+}
+
 // The window paints only what changed from one frame to the next. Through the whole game,
 // drawn every tenth of a second with its animations, what it shows at each step of the
 // walkthrough is the frame drawn whole.

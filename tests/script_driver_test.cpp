@@ -154,7 +154,7 @@ TEST_F(ScriptDriverTest, StateNamesTheOpenCloseUpAndFlushesEachLine) {
 // In the window, a script that ends on a wait keeps the window open until it has passed.
 TEST_F(ScriptDriverTest, AWindowScriptEndingOnAWaitIsOverOnlyOnceItHasPassed) {
   int taps = 0;
-  app::WindowScript script(*session, network, {"wait 500"}, [&](platform::Point) { ++taps; });
+  app::WindowScript script(*session, network, {"wait 500"}, [&](platform::Point, bool) { ++taps; });
   script.step(100);
   EXPECT_FALSE(script.over());
   EXPECT_EQ(script.nextDeadline(), std::optional<platform::Millis>(600));

@@ -124,4 +124,30 @@ tap Clip5.mv29.content.door1
 wait 1000
 shot docs/screenshots/tile-board.png
 SCRIPT
+# A long press on a spot that is no hotspot rings everything there that reacts to a tap:
+# each room, from its floor...
+for room in 4:main 5:f1 6:f2 7:f3 8:f4 9:f5; do
+  rm -f "$data"/*
+  from_record "{\"lastFrame\": ${room%%:*}, \"timeCnt\": 480}" <<SCRIPT
+adverts unsupported
+wait 10100
+tap loadbtn
+wait 900
+hold 240 655 600
+shot docs/screenshots/marks-${room#*:}.png
+SCRIPT
+done
+# ...and a few close-ups and a page, from beside the Down arrow.
+marked_view() {
+  rm -f "$data"/*
+  { printf 'adverts unsupported\nwait 10100\ntap loadbtn\nwait 900\n%b\n' "$2"
+    printf 'hold 60 660 600\nshot docs/screenshots/marks-%s.png\n' "$1"; } | from_record "$3"
+}
+marked_view locker 'tap Clip1.mv5.content.door1' \
+  '{"lastFrame": 4, "downPressed": true, "TopCount": 5, "cframe": 4, "timeCnt": 480}'
+marked_view basket '' '{"lastFrame": 7, "downPressed": true, "TopCount": 20, "cframe": 7, "timeCnt": 480}'
+marked_view tile-board 'tap Clip5.mv29.content.door1\nwait 1000' \
+  '{"lastFrame": 8, "downPressed": true, "TopCount": 29, "cframe": 8, "tape1Num": 1, "timeCnt": 480}'
+marked_view page 'tap pannals.content.md26' \
+  '{"lastFrame": 4, "array": [26, 21], "KnifeHitArr": ["", "true", "false"], "knife1_hitted": true, "timeCnt": 480}'
 rm -rf "$data"

@@ -156,8 +156,9 @@ int runDesktop(const DesktopOptions& options) {
     auto now = [origin] { return static_cast<platform::Millis>(SDL_GetTicks64() - origin); };
     std::unique_ptr<WindowScript> script;
     if (scriptLines)
-      script = std::make_unique<WindowScript>(session, scriptedNetwork, std::move(*scriptLines),
-                                              [&window](platform::Point p) { window.queueTap(p); });
+      script = std::make_unique<WindowScript>(
+          session, scriptedNetwork, std::move(*scriptLines),
+          [&window](platform::Point p, bool down) { window.queuePointer(p, down); });
     bool firstFrame = true;
     std::uint64_t drawnAt = ~0ull;
     SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -248,6 +249,12 @@ int runDesktop(const DesktopOptions& options) {
             }
             platform::KeyEvent key{SDL_GetKeyName(code), code == SDLK_ESCAPE || code == SDLK_AC_BACK};
             runtime.run([&] { session.lifecycle.keyDown(key); });
+            break;
+          }
+          case SDL_KEYUP: {
+            if (event.key.keysym.sym == SDLK_F11) break;
+            platform::KeyEvent key{SDL_GetKeyName(event.key.keysym.sym), false};
+            runtime.run([&] { session.lifecycle.keyUp(key); });
             break;
           }
           case SDL_WINDOWEVENT:

@@ -100,7 +100,7 @@ void GameWindow::toggleFullScreen() {
     platform::logWarning(std::string("cannot switch full screen: ") + SDL_GetError());
 }
 
-void GameWindow::queueTap(platform::Point stagePoint) const {
+void GameWindow::queuePointer(platform::Point stagePoint, bool down) const {
   const platform::StageFit f = fit();
   SDL_Event event{};
   event.button.windowID = SDL_GetWindowID(window_);
@@ -108,11 +108,9 @@ void GameWindow::queueTap(platform::Point stagePoint) const {
   event.button.clicks = 1;
   event.button.x = static_cast<int>(std::lround(f.offsetX + stagePoint.x * f.scaleX));
   event.button.y = static_cast<int>(std::lround(f.offsetY + stagePoint.y * f.scaleY));
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    event.type = type;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    if (SDL_PushEvent(&event) < 0) platform::logWarning(std::string("cannot queue a tap: ") + SDL_GetError());
-  }
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  if (SDL_PushEvent(&event) < 0) platform::logWarning(std::string("cannot queue a press: ") + SDL_GetError());
 }
 
 }  // namespace app

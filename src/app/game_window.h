@@ -36,8 +36,8 @@ class GameWindow {
   // The fit in window coordinates, which pointer events arrive in.
   platform::StageFit fit() const;
   void toggleFullScreen();
-  // A press and release at a stage point, queued as if the pointer had made them.
-  void queueTap(platform::Point stagePoint) const;
+  // A press (down) or release at a stage point, queued as if the pointer had made it.
+  void queuePointer(platform::Point stagePoint, bool down) const;
 
  private:
   SDL_Window* window_;

@@ -64,6 +64,16 @@ void ScriptDriver::tap(platform::Point stagePoint) {
   else session_.tap(stagePoint);
 }
 
+void ScriptDriver::hold(platform::Point stagePoint, platform::Millis ms) {
+  if (host_) {
+    host_->hold(stagePoint, ms);
+    return;
+  }
+  session_.runtime.pointerDown(stagePoint);
+  session_.advanceBy(ms);
+  session_.runtime.pointerUp(stagePoint);
+}
+
 bool ScriptDriver::expect(const std::string& what, const std::string& value) {
   std::optional<json> actual;
   try {
@@ -143,6 +153,11 @@ bool ScriptDriver::runLine(const std::string& raw) {
       double x = 0, y = 0;
       if (!(in >> x >> y)) return fail("tapxy needs X Y");
       tap({x, y});
+    } else if (command == "hold") {
+      double x = 0, y = 0;
+      long long ms = -1;
+      if (!(in >> x >> y >> ms) || ms < 0) return fail("hold needs X Y and a number of milliseconds");
+      hold({x, y}, ms);
     } else if (command == "move") {
       double x = 0, y = 0;
       if (!(in >> x >> y)) return fail("move needs X Y");
@@ -152,6 +167,9 @@ bool ScriptDriver::runLine(const std::string& raw) {
       if (!(in >> name)) return fail("key needs a name");
       platform::KeyEvent event{name, name == "Escape" || name == "Back"};
       session_.runtime.run([&] { session_.lifecycle.keyDown(event); });
+      // A key is pressed and let go, as a player taps it.
+      platform::KeyEvent release{name, event.isBack};
+      session_.runtime.run([&] { session_.lifecycle.keyUp(release); });
     } else if (command == "background") {
       session_.runtime.run([&] { session_.lifecycle.deactivated(); });
     } else if (command == "foreground") {

@@ -17,10 +17,12 @@ class ScriptHost {
   virtual ~ScriptHost() = default;
   virtual void wait(platform::Millis ms) = 0;
   virtual void tap(platform::Point stagePoint) = 0;
+  // Presses, lets `ms` pass and releases.
+  virtual void hold(platform::Point stagePoint, platform::Millis ms) = 0;
 };
 
 // Runs driver scripts against a session: one command per line, '#' starts a comment.
-//   wait MS | tap PATH | tapxy X Y | move X Y | key NAME | background | foreground | quit
+//   wait MS | tap PATH | tapxy X Y | hold X Y MS | move X Y | key NAME | background | foreground | quit
 //   network on|off | expect WHAT VALUE | state | shot FILE.png
 //   adverts supported|unsupported|fill|nofill | advert close
 class ScriptDriver {
@@ -41,6 +43,7 @@ class ScriptDriver {
   bool expect(const std::string& what, const std::string& value);
   bool advertCommand(const std::string& command, std::istringstream& in);
   void tap(platform::Point stagePoint);
+  void hold(platform::Point stagePoint, platform::Millis ms);
 
   GameSession& session_;
   platform::ScriptedNetworkInfo& network_;

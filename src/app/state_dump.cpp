@@ -88,6 +88,7 @@ json stateDump(game::Ads& ads) {
           {"label", ads.currentLabel()},
           {"orderList", ads.bar.orderListWithPending()},
           {"selectedItem", selected},
+          {"hotspotMarks", ads.marks.count()},
           {"closeUp", clipJson(openCloseUp(ads))},
           {"panelPage", clipJson(openPage(ads))},
           {"arrows", arrows},
@@ -97,6 +98,7 @@ json stateDump(game::Ads& ads) {
 }
 
 std::optional<json> queryState(game::Ads& ads, const std::string& what) {
+  if (what == "hotspotMarks") return json(ads.marks.count());
   if (what == "frame") return json(ads.currentLabel());
   if (what == "best") return bestJson(ads);
   auto indexed = [](const json& value, const std::string& rest) -> std::optional<json> {

@@ -8,17 +8,31 @@
 namespace app {
 
 WindowScript::WindowScript(GameSession& session, platform::ScriptedNetworkInfo& network,
-                           std::vector<std::string> lines, SendTap sendTap)
-    : driver_(session, network, std::cout, this), lines_(std::move(lines)), sendTap_(std::move(sendTap)) {}
+                           std::vector<std::string> lines, SendPointer sendPointer)
+    : driver_(session, network, std::cout, this), lines_(std::move(lines)), sendPointer_(std::move(sendPointer)) {}
 
 void WindowScript::tap(platform::Point stagePoint) {
-  sendTap_(stagePoint);
+  sendPointer_(stagePoint, true);
+  sendPointer_(stagePoint, false);
+  tapSent_ = true;
+}
+
+void WindowScript::hold(platform::Point stagePoint, platform::Millis ms) {
+  sendPointer_(stagePoint, true);
+  heldAt_ = stagePoint;
+  resumeAt_ = now_ + ms;
   tapSent_ = true;
 }
 
 void WindowScript::step(platform::Millis now) {
   now_ = now;
   tapSent_ = false;
+  if (heldAt_ && now_ >= resumeAt_) {
+    sendPointer_(*heldAt_, false);
+    heldAt_.reset();
+    tapSent_ = true;
+    return;
+  }
   while (!over() && now_ >= resumeAt_ && !tapSent_ && !driver_.quitRequested()) {
     const size_t number = ++next_;
     if (!driver_.runLine(lines_[number - 1])) {

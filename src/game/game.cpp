@@ -5,6 +5,8 @@
 #include "game/inventory/inventory_bar.h"
 #include "game/inventory/inventory_bar_clip.h"
 #include "game/navigation/hotspot_clip.h"
+#include "game/navigation/hotspot_mark.h"
+#include "game/navigation/hotspot_marks.h"
 #include "game/inventory/pages/page_classes.h"
 #include "game/navigation/room_table.h"
 #include "game/rooms/room_classes.h"
@@ -21,6 +23,8 @@ void registerGameClasses(platform::ClipFactory& factory, GameServices& services,
   factory.registerType<LoaderClip>(LoaderClip::kClassName);
   factory.registerType<FocusFreeButton>(FocusFreeButton::kClassName);
   factory.registerType<PassThroughOverlay>(PassThroughOverlay::kClassName);
+  factory.registerType<PassThroughOverlay>(HotspotMarks::kLayerClass);
+  factory.registerType<HotspotMark>(HotspotMark::kClassName);
   factory.registerType<SoundOptionsPanel>(SoundOptionsPanel::kClassName);
   factory.registerType<InventoryBarClip>(InventoryBarClip::kClassName);
   factory.registerType<PrivacyButton>(PrivacyButton::kClassName);

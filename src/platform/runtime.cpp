@@ -49,12 +49,20 @@ void Runtime::advanceTo(Millis t) {
 
 void Runtime::pointerDown(Point stagePoint) {
   EventScope event(*this);
-  stage_.pointerDown(stagePoint);
+  const bool reacts = stage_.pointerDown(stagePoint);
+  longPress_.pressed(stagePoint, reacts);
 }
 
 void Runtime::pointerUp(Point stagePoint) {
   EventScope event(*this);
+  longPress_.released();
   stage_.pointerUp(stagePoint);
+}
+
+void Runtime::pointerCancel() {
+  EventScope event(*this);
+  longPress_.released();
+  stage_.pointerCancel();
 }
 
 void Runtime::pointerMove(Point stagePoint) {
@@ -71,6 +79,22 @@ void Runtime::atEventEnd(std::function<void()> fn, Watch owner) {
   atEventEnd_.emplace_back(std::move(fn), std::move(owner));
 }
 
+void Runtime::afterEveryEvent(std::function<void()> fn, Watch owner) {
+  afterEveryEvent_.emplace_back(std::move(fn), std::move(owner));
+}
+
+namespace {
+
+void runGuarded(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    logWarning(std::string("work at the end of an event failed: ") + e.what());
+  }
+}
+
+}  // namespace
+
 void Runtime::endEvent(bool countsAsWork) {
   if (--eventDepth_ > 0) return;
   // End-of-event work may ask for more; that runs in the same pass, still inside the event,
@@ -80,12 +104,14 @@ void Runtime::endEvent(bool countsAsWork) {
     auto due = std::move(atEventEnd_);
     atEventEnd_.clear();
     for (auto& [fn, owner] : due) {
-      if (owner.expired()) continue;
-      try {
-        fn();
-      } catch (const std::exception& e) {
-        logWarning(std::string("work at the end of an event failed: ") + e.what());
-      }
+      if (!owner.expired()) runGuarded(fn);
+    }
+  }
+  if (countsAsWork) {
+    std::erase_if(afterEveryEvent_, [](const auto& entry) { return entry.second.expired(); });
+    for (size_t i = 0; i < afterEveryEvent_.size(); ++i) {
+      const auto fn = afterEveryEvent_[i].first;  // the list may grow while it runs
+      runGuarded(fn);
     }
   }
   --eventDepth_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/clip.h"
+#include "platform/display/long_press.h"
 #include "platform/display/stage.h"
 #include "platform/time/virtual_clock.h"
 #include "platform/tween/tweener.h"
@@ -26,6 +27,7 @@ class Runtime {
   VirtualClock& clock() { return clock_; }
   Tweener& tweens() { return tweens_; }
   Stage& stage() { return stage_; }
+  LongPress& longPress() { return longPress_; }
 
   // Runs every frame tick and timer due up to `t`, in time order, then sets the clock to t.
   void advanceTo(Millis t);
@@ -36,7 +38,7 @@ class Runtime {
 
   void pointerDown(Point stagePoint);
   void pointerUp(Point stagePoint);
-  void pointerCancel() { stage_.pointerCancel(); }
+  void pointerCancel();
   void pointerMove(Point stagePoint);
   // Runs work from outside (a lifecycle notice, a key) as one event.
   template <class F>
@@ -54,6 +56,9 @@ class Runtime {
   // Runs `fn` once when the current event has finished, before what it discarded is freed;
   // at once when called outside any event. Dropped if `owner` is discarded first.
   void atEventEnd(std::function<void()> fn, Watch owner);
+  // Runs `fn` at the end of every event that did something, for as long as `owner` lives:
+  // for what follows the state of the whole screen.
+  void afterEveryEvent(std::function<void()> fn, Watch owner);
 
  private:
   // Marks one event: the outermost one, when it ends, runs the end-of-event work.
@@ -81,10 +86,12 @@ class Runtime {
   VirtualClock clock_;
   Tweener tweens_;
   Stage stage_;
+  LongPress longPress_{clock_};
   Millis lastFrameTick_ = -kFrameInterval;
   std::uint64_t work_ = 0;
   int eventDepth_ = 0;
   std::vector<std::pair<std::function<void()>, Watch>> atEventEnd_;
+  std::vector<std::pair<std::function<void()>, Watch>> afterEveryEvent_;
 };
 
 }  // namespace platform

@@ -165,6 +165,22 @@ def main(site, desktop):
         resumed = last_state(run(browser, CONTINUE))
         check(resumed['Ads']['score'] >= state['Ads']['score'] and resumed['MyVar'] == state['MyVar'],
               'the reloaded game did not continue the saved one')
+
+        # The page's own keys and pointer: Space held, then a long press of the mouse on a
+        # spot of the open close-up that is no hotspot, ring what can be tapped.
+        space = {'key': ' ', 'code': 'Space', 'windowsVirtualKeyCode': 32}
+        browser.page('Input.dispatchKeyEvent', type='keyDown', **space)
+        held = last_state(run(browser, 'state'))['hotspotMarks']
+        browser.page('Input.dispatchKeyEvent', type='keyUp', **space)
+        gone = last_state(run(browser, 'wait 1500\nstate'))['hotspotMarks']
+        check(held > 0 and gone == 0, f'Space held showed {held} rings, and {gone} were left 1.5 s after')
+        press = {'x': 60, 'y': 660, 'button': 'left', 'clickCount': 1}
+        browser.page('Input.dispatchMouseEvent', type='mousePressed', **press)
+        pressed = last_state(run(browser, 'wait 600\nstate'))['hotspotMarks']
+        browser.page('Input.dispatchMouseEvent', type='mouseReleased', **press)
+        check(pressed == held, f'a long press showed {pressed} rings where Space showed {held}')
+        steps.append(f'Space and a long press ring what the close-up offers to tap ({held})')
+
         steps.append('continued after a reload')
 
         run(browser, SWITCHES_OFF)

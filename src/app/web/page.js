@@ -121,6 +121,13 @@ mergeInto(LibraryManager.library, {
       var p = QBP.areaPoint(e);
       _qb_pointer(2, p[0], p[1]);
     });
+    // Keys held down act until let go (Space rings the hotspots).
+    window.addEventListener('keyup', function(e) {
+      var namePtr = allocateUTF8(e.key);
+      var taken = _qb_key_up(namePtr);
+      _free(namePtr);
+      if (taken) e.preventDefault();
+    });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     window.addEventListener('keydown', function(e) {
       if (e.repeat) return;

@@ -109,6 +109,12 @@ struct Page {
 
 Page page;
 
+// The browser names the space bar " "; the game, as on the desktop, "Space".
+std::string gameKeyName(const char* browserKey) {
+  const std::string name = browserKey;
+  return name == " " ? "Space" : name;
+}
+
 }  // namespace
 
 extern "C" {
@@ -165,8 +171,18 @@ EMSCRIPTEN_KEEPALIVE void qb_pointer(int kind, double x, double y) {
 // True when the game took the key (the page then leaves the browser's own action alone).
 EMSCRIPTEN_KEEPALIVE int qb_key(const char* name, int isBack) {
   page.catchUp();
-  platform::KeyEvent key{name, isBack != 0};
+  platform::KeyEvent key{gameKeyName(name), isBack != 0};
   page.session->runtime.run([&] { page.session->lifecycle.keyDown(key); });
+  const bool prevented = key.defaultPrevented;
+  page.afterEvent();
+  return prevented ? 1 : 0;
+}
+
+// For keys held down: true when the game took the release.
+EMSCRIPTEN_KEEPALIVE int qb_key_up(const char* name) {
+  page.catchUp();
+  platform::KeyEvent key{gameKeyName(name), false};
+  page.session->runtime.run([&] { page.session->lifecycle.keyUp(key); });
   const bool prevented = key.defaultPrevented;
   page.afterEvent();
   return prevented ? 1 : 0;

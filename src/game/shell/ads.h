@@ -5,6 +5,7 @@
 #include "game/inventory/examination_panel.h"
 #include "game/inventory/inventory_bar.h"
 #include "game/inventory/multi_piece.h"
+#include "game/navigation/hotspot_marks.h"
 #include "game/navigation/navigation.h"
 #include "game/shell/game_clock.h"
 #include "game/shell/game_sound.h"
@@ -42,6 +43,7 @@ class Ads : public platform::Clip {
   InventoryBar bar{*this};
   MultiPiece pieces{*this};
   ExaminationPanel panel{*this};
+  HotspotMarks marks{*this};
 
   // The input lock: one switch, no nesting; the last call wins.
   void DisabledFunc();

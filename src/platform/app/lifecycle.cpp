@@ -29,6 +29,11 @@ void AppLifecycle::keyDown(KeyEvent& event) {
   if (event.isBack && !event.defaultPrevented) close();
 }
 
+void AppLifecycle::keyUp(KeyEvent& event) {
+  if (closeRequested_) return;
+  for (auto& h : keyUp_) h(event);
+}
+
 void AppLifecycle::close() {
   if (closeRequested_) return;
   deactivated();

@@ -21,6 +21,7 @@ class AppLifecycle {
   void onActivate(std::function<void()> handler) { activate_.push_back(std::move(handler)); }
   void onDeactivate(std::function<void()> handler) { deactivate_.push_back(std::move(handler)); }
   void onKeyDown(std::function<void(KeyEvent&)> handler) { keyDown_.push_back(std::move(handler)); }
+  void onKeyUp(std::function<void(KeyEvent&)> handler) { keyUp_.push_back(std::move(handler)); }
 
   // Host side.
   // The app starts active, so no switch to the front announces it: the host gives the
@@ -29,6 +30,7 @@ class AppLifecycle {
   void activated();    // the app came to the front (also the stage activation)
   void deactivated();  // the app went to the background
   void keyDown(KeyEvent& event);  // the back key's default action, unless prevented, closes the app
+  void keyUp(KeyEvent& event);    // for keys held down, which act until let go
   void close();        // the window is closed or the game asks to exit
   bool closeRequested() const { return closeRequested_; }
   bool active() const { return active_; }
@@ -38,7 +40,7 @@ class AppLifecycle {
 
  private:
   std::vector<std::function<void()>> stageActivate_, activate_, deactivate_;
-  std::vector<std::function<void(KeyEvent&)>> keyDown_;
+  std::vector<std::function<void(KeyEvent&)>> keyDown_, keyUp_;
   bool active_ = true;
   bool closeRequested_ = false;
   bool launched_ = false;

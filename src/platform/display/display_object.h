@@ -88,6 +88,8 @@ class DisplayObject {
   bool hasHandler(PointerEventType type, const std::string& key) const;
   bool hasAnyHandler() const { return !handlers_.empty(); }
   bool hasHandlerFor(PointerEventType type) const;
+  // A pointer-down or click handler: what makes an object react to a tap.
+  bool hasTapHandler() const { return hasHandlerFor(PointerEventType::Down) || hasHandlerFor(PointerEventType::Click); }
   void dispatch(PointerEvent& event);
 
   Affine localTransform() const { return Affine::of(x, y, scaleX, scaleY, rotation); }

@@ -100,11 +100,15 @@ DisplayObject* Stage::hitTest(Point stagePoint) const {
   return pick(*root_, root_->localTransform().inverse().apply(stagePoint));
 }
 
-void Stage::pointerDown(Point stagePoint) {
+bool Stage::pointerDown(Point stagePoint) {
   DisplayObject* target = hitTest(stagePoint);
   downTargetRaw_ = target;
   downTarget_ = target ? target->watch() : Watch{};
+  // Asked before the handlers run: a hotspot unwires itself as it opens.
+  bool reacts = false;
+  for (const DisplayObject* n = target; n && !reacts; n = n->parent()) reacts = n->hasTapHandler();
   if (target) bubble(target, PointerEventType::Down, stagePoint);
+  return reacts;
 }
 
 void Stage::pointerUp(Point stagePoint) {
@@ -133,8 +137,7 @@ bool Stage::pointerMove(Point stagePoint) {
 
 bool Stage::handCursorAt(Point stagePoint) const {
   for (DisplayObject* n = hitTest(stagePoint); n; n = n->parent())
-    if (n->buttonMode && (n->hasHandlerFor(PointerEventType::Down) || n->hasHandlerFor(PointerEventType::Click)))
-      return true;
+    if (n->buttonMode && n->hasTapHandler()) return true;
   return false;
 }
 

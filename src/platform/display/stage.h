@@ -28,7 +28,8 @@ class Stage {
   Graveyard& graveyard() { return graveyard_; }
 
   DisplayObject* hitTest(Point stagePoint) const;
-  void pointerDown(Point stagePoint);
+  // True when the press reached a tap handler, on its target or on the way up.
+  bool pointerDown(Point stagePoint);
   void pointerUp(Point stagePoint);
   // Ends a press without a click: the pointer was let go somewhere that is not the stage.
   void pointerCancel();

@@ -1,0 +1,76 @@
+#include "platform/display/tappable.h"
+
+#include <algorithm>
+
+#include "platform/display/stage.h"
+
+namespace platform {
+
+namespace {
+
+Rect intersection(const Rect& a, const Rect& b) {
+  const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+  const double r = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+  return r > l && bottom > t ? Rect{l, t, r - l, bottom - t} : Rect{};
+}
+
+// Whether a tap somewhere on the tap areas of `node`'s own pictures and texts would reach
+// `node`. Each area is tried at its centre and on a grid of nine, which finds an area
+// that something covers only in part.
+bool reachedBelow(const Stage& stage, const DisplayObject& node, const DisplayObject& part) {
+  for (const auto& child : part.children()) {
+    if (!child->visible) continue;
+    if (child->kind() == DisplayObject::Kind::Clip) {
+      if (reachedBelow(stage, node, *child)) return true;
+      continue;
+    }
+    if (!child->hitEnabled) continue;
+    const Rect area = child->ownBounds();
+    if (area.empty()) continue;
+    const Affine toStage = child->globalTransform();
+    static constexpr double kAt[] = {0.5, 1.0 / 6, 5.0 / 6};
+    for (double fy : kAt)
+      for (double fx : kAt) {
+        const Point p = toStage.apply({area.x + area.w * fx, area.y + area.h * fy});
+        if (p.x < 0 || p.y < 0 || p.x >= Stage::kWidth || p.y >= Stage::kHeight) continue;
+        if (within(stage.hitTest(p), node)) return true;
+      }
+  }
+  return false;
+}
+
+void collect(const Stage& stage, DisplayObject& node, std::vector<DisplayObject*>& out) {
+  if (!node.visible) return;
+  if (node.hasTapHandler() && reachedBelow(stage, node, node)) out.push_back(&node);
+  // Below a clip that keeps its children from taps, a tap reaches only the clip.
+  if (!node.mouseChildren) return;
+  for (const auto& child : node.children())
+    if (child->kind() == DisplayObject::Kind::Clip) collect(stage, *child, out);
+}
+
+}  // namespace
+
+std::vector<DisplayObject*> tappableObjects(const Stage& stage, DisplayObject& scope) {
+  std::vector<DisplayObject*> out;
+  if (scope.effectivelyVisible()) collect(stage, scope, out);
+  return out;
+}
+
+bool within(const DisplayObject* node, const DisplayObject& ancestor) {
+  for (; node; node = node->parent())
+    if (node == &ancestor) return true;
+  return false;
+}
+
+Rect visibleStageBounds(const DisplayObject& node) {
+  Rect shown = intersection(node.boundsIn(nullptr), {0, 0, Stage::kWidth, Stage::kHeight});
+  for (const DisplayObject* n = &node; n && !shown.empty(); n = n->parent()) {
+    if (!n->mask) continue;
+    // A mask is in the coordinates of the masked object's parent.
+    const Rect mask = n->parent() ? n->parent()->globalTransform().mapRect(*n->mask) : *n->mask;
+    shown = intersection(shown, mask);
+  }
+  return shown;
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "platform/display/display_object.h"
+
+namespace platform {
+
+class Stage;
+
+// The objects under `scope`, itself included, that a tap would reach now: each has a tap
+// handler, and some point of its own tap area lands, through the stage's hit testing, on it
+// or inside it, so nothing covers it everywhere and no input switch above it is off.
+// Found from the real listeners and hit testing, in depth-first child order.
+std::vector<DisplayObject*> tappableObjects(const Stage& stage, DisplayObject& scope);
+
+// What of an object shows on the stage, in stage coordinates: its bounds cut by the masks
+// above it and by the stage's edges; empty when none of it shows.
+Rect visibleStageBounds(const DisplayObject& node);
+
+// Whether `node` is `ancestor` or lies inside it.
+bool within(const DisplayObject* node, const DisplayObject& ancestor);
+
+}  // namespace platform
