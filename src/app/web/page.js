@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
     firstFrameAt: 0,
     tapAt: 0,
     tapLatencies: [],
+    lookAheadTimer: 0,
     stagePoint: function(event) {
       var rect = document.getElementById('game').getBoundingClientRect();
       return [(event.clientX - rect.left) * 480 / Math.max(rect.width, 1),
@@ -134,10 +135,22 @@ mergeInto(LibraryManager.library, {
       if (loading) loading.remove();
       if (!Module['qbTestMode']) setTimeout(function() { _qb_prepare_sounds(); }, 50);
     }
-    if (QBP.tapAt) {
+    if (QBP.tapAt && complete) {
       QBP.tapLatencies.push(now - QBP.tapAt);
       QBP.tapAt = 0;
     }
+  },
+
+  // Drawing ahead runs a step at a time between frames, and stops as soon as the game has
+  // something to do.
+  qb_schedule_look_ahead__deps: ['$QBP'],
+  qb_schedule_look_ahead: function() {
+    if (QBP.lookAheadTimer) return;
+    var step = function() {
+      QBP.lookAheadTimer = 0;
+      if (_qb_look_ahead()) QBP.lookAheadTimer = setTimeout(step, 10);
+    };
+    QBP.lookAheadTimer = setTimeout(step, 30);
   },
 
   qb_set_timer__deps: ['$QBP'],

@@ -7,29 +7,53 @@ mergeInto(LibraryManager.library, {
     sx: 1,
     sy: 1,
     missing: 0,
+    clipped: false,
     shotCanvas: null,
+    measureCtx: null,
     layers: [],
     pool: [],
+    // Decoded pictures, least recently used first. Each holds the browser's parse of its
+    // SVG, about a quarter of a MiB, so only the few the screen and the next taps need stay.
     images: null,
-    // Bitmaps of pictures per scale, least recently drawn first; the budget bounds memory
-    // on high-density screens.
+    imageCap: 64,
+    decodes: 0,  // pictures decoded so far
+    // Bitmaps of pictures per scale, least recently drawn first, within a budget of a few
+    // screens of the canvas's pixels.
     rasters: null,
     rasterBytes: 0,
-    rasterBudget: 96 * 1024 * 1024,
+    frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
+    ahead: 0,  // looks ahead begun: the bitmaps one makes carry its number
     onPictureReady: null,
     screenCanvas: function() { return document.getElementById('game'); },
+    rasterBudget: function() {
+      var screen = QBC.screenCanvas();
+      return Math.max(3 * screen.width * screen.height * 4, 8 * 1024 * 1024);
+    },
+    // A canvas's pixels go at once, not when the collector comes by.
+    free: function(canvas) {
+      canvas.width = 0;
+      canvas.height = 0;
+    },
     image: function(path) {
       var entry = QBC.images.get(path);
-      if (entry) return entry;
-      entry = { el: new Image(), ready: false, failed: false, waiters: [] };
+      if (entry) {
+        QBC.images.delete(path);
+        QBC.images.set(path, entry);
+        return entry;
+      }
+      entry = { el: new Image(), ready: false, failed: false, wanted: false, waiters: [] };
+      QBC.decodes++;
       QBC.images.set(path, entry);
+      QBC.trimImages();
       var settle = function(ok) {
         entry.ready = ok;
         entry.failed = !ok;
         if (!ok) console.warn('cannot decode picture ' + path);
         entry.waiters.forEach(function(w) { w(); });
         entry.waiters = [];
-        if (QBC.onPictureReady) QBC.onPictureReady();
+        // Only a frame that waits for it is drawn again, not one decoded ahead of need.
+        if (entry.wanted && QBC.onPictureReady) QBC.onPictureReady();
+        entry.wanted = false;
       };
       var data;
       try {
@@ -44,6 +68,15 @@ mergeInto(LibraryManager.library, {
       entry.el.src = url;
       return entry;
     },
+    trimImages: function() {
+      var over = QBC.images.size - QBC.imageCap;
+      if (over <= 0) return;
+      var settled = [];
+      QBC.images.forEach(function(entry, path) {
+        if (settled.length < over && (entry.ready || entry.failed)) settled.push(path);
+      });
+      settled.forEach(function(path) { QBC.images.delete(path); });
+    },
     // Resolves once the picture is decoded (or known to be broken).
     whenDecoded: function(path) {
       var entry = QBC.image(path);
@@ -53,35 +86,76 @@ mergeInto(LibraryManager.library, {
     // Resolves once every picture asked for so far is decoded (or known to be broken).
     allDecoded: function() {
       var waits = [];
-      QBC.images.forEach(function(entry, path) { waits.push(QBC.whenDecoded(path)); });
+      QBC.images.forEach(function(entry, path) {
+        if (!entry.ready && !entry.failed) waits.push(new Promise(function(resolve) { entry.waiters.push(resolve); }));
+      });
       return Promise.all(waits);
     },
-    raster: function(path, w, h) {
-      var key = path + '@' + QBC.sx + ',' + QBC.sy;
+    rasterKey: function(path, rsx, rsy) { return path + '@' + rsx.toFixed(4) + ',' + rsy.toFixed(4); },
+    // The bitmap held for the picture at a raster scale, now the most recently used.
+    held: function(key) {
       var found = QBC.rasters.get(key);
       if (found) {
         QBC.rasters.delete(key);
         QBC.rasters.set(key, found);
+      }
+      return found;
+    },
+    // Drops bitmaps for which `mayGo` holds, least recently drawn first, until `bytes`
+    // more fit the budget; false when they cannot.
+    makeRoom: function(bytes, mayGo) {
+      var budget = QBC.rasterBudget();
+      var over = QBC.rasterBytes + bytes - budget;
+      if (over <= 0) return true;
+      var going = [];
+      QBC.rasters.forEach(function(canvas, key) {
+        if (over > 0 && mayGo(canvas)) {
+          going.push(key);
+          over -= canvas.qbBytes;
+        }
+      });
+      if (over > 0) return false;
+      going.forEach(function(key) {
+        var canvas = QBC.rasters.get(key);
+        QBC.rasters.delete(key);
+        QBC.rasterBytes -= canvas.qbBytes;
+        QBC.free(canvas);
+      });
+      return true;
+    },
+    makeRaster: function(key, entry, w, h, rsx, rsy) {
+      var canvas = document.createElement('canvas');
+      canvas.width = Math.max(1, Math.ceil(w * rsx));
+      canvas.height = Math.max(1, Math.ceil(h * rsy));
+      canvas.getContext('2d').drawImage(entry.el, 0, 0, w * rsx, h * rsy);
+      canvas.qbBytes = canvas.width * canvas.height * 4;
+      QBC.rasters.set(key, canvas);
+      QBC.rasterBytes += canvas.qbBytes;
+      return canvas;
+    },
+    bytesFor: function(w, h, rsx, rsy) { return Math.max(1, Math.ceil(w * rsx)) * Math.max(1, Math.ceil(h * rsy)) * 4; },
+    // The bitmap to draw the picture with in this frame; null while it is decoding.
+    // Earlier frames' bitmaps give way first, then this frame's: a frame needing more than
+    // the budget still draws whole.
+    raster: function(path, w, h, rsx, rsy) {
+      var key = QBC.rasterKey(path, rsx, rsy);
+      var found = QBC.held(key);
+      if (found) {
+        found.qbFrame = QBC.frame;
         return found;
       }
       var entry = QBC.image(path);
       if (entry.failed) return 'failed';
-      if (!entry.ready) return null;
-      var canvas = document.createElement('canvas');
-      canvas.width = Math.max(1, Math.ceil(w * QBC.sx));
-      canvas.height = Math.max(1, Math.ceil(h * QBC.sy));
-      canvas.getContext('2d').drawImage(entry.el, 0, 0, w * QBC.sx, h * QBC.sy);
-      canvas.qbBytes = canvas.width * canvas.height * 4;
-      QBC.rasters.set(key, canvas);
-      QBC.rasterBytes += canvas.qbBytes;
-      var keys = QBC.rasters.keys();
-      while (QBC.rasterBytes > QBC.rasterBudget) {
-        var oldKey = keys.next().value;
-        var old = QBC.rasters.get(oldKey);
-        if (old === canvas) break;
-        QBC.rasters.delete(oldKey);
-        QBC.rasterBytes -= old.qbBytes;
+      if (!entry.ready) {
+        entry.wanted = true;
+        return null;
       }
+      var bytes = QBC.bytesFor(w, h, rsx, rsy);
+      if (!QBC.makeRoom(bytes, function(c) { return c.qbFrame !== QBC.frame; })) {
+        QBC.makeRoom(bytes, function() { return true; });
+      }
+      var canvas = QBC.makeRaster(key, entry, w, h, rsx, rsy);
+      canvas.qbFrame = QBC.frame;
       return canvas;
     },
     rgba: function(colour, alpha) {
@@ -105,6 +179,37 @@ mergeInto(LibraryManager.library, {
       });
       return lines;
     },
+    // A scratch layer of at least w x h pixels, cleared there; small ones are kept for the
+    // next, large ones given back.
+    layer: function(w, h) {
+      var layer = QBC.pool.pop() || document.createElement('canvas');
+      if (layer.width < w || layer.height < h) {
+        layer.width = Math.max(layer.width, w);
+        layer.height = Math.max(layer.height, h);
+      }
+      var ctx = layer.getContext('2d');
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.clearRect(0, 0, w, h);
+      return layer;
+    },
+    release: function(layer) {
+      var screen = QBC.screenCanvas();
+      if (QBC.pool.length < 2 && layer.width * layer.height * 4 <= screen.width * screen.height) QBC.pool.push(layer);
+      else QBC.free(layer);
+    },
+    // Ends a layer: its pixels drawn `times` over where it was taken from, as `style` sets
+    // the context; the layer goes back to the pool.
+    composite: function(style, times) {
+      var top = QBC.layers.pop();
+      var ctx = top.parent;
+      QBC.ctx = ctx;
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      style(ctx);
+      for (var i = 0; i < times; i++) ctx.drawImage(top.layer, 0, 0, top.w, top.h, top.x, top.y, top.w, top.h);
+      ctx.restore();
+      QBC.release(top.layer);
+    },
   },
 
   qb_canvas_width__deps: ['$QBC'],
@@ -113,7 +218,7 @@ mergeInto(LibraryManager.library, {
   qb_canvas_height: function() { return QBC.screenCanvas().height; },
 
   qb_frame_begin__deps: ['$QBC'],
-  qb_frame_begin: function(target, sx, sy) {
+  qb_frame_begin: function(target, sx, sy, boxes, count) {
     var canvas;
     if (target === 1) {
       canvas = QBC.shotCanvas || (QBC.shotCanvas = document.createElement('canvas'));
@@ -121,6 +226,7 @@ mergeInto(LibraryManager.library, {
       canvas.height = Math.round(800 * sy);
     } else {
       canvas = QBC.screenCanvas();
+      QBC.frame++;
     }
     QBC.sx = sx;
     QBC.sy = sy;
@@ -130,12 +236,29 @@ mergeInto(LibraryManager.library, {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    QBC.clipped = count > 0;
+    if (QBC.clipped) {
+      // Painted in part: only the changed boxes, everything else kept as it is.
+      ctx.save();
+      ctx.beginPath();
+      for (var i = 0; i < count; i++) {
+        var b = (boxes >> 2) + 4 * i;
+        ctx.rect(HEAP32[b], HEAP32[b + 1], HEAP32[b + 2] - HEAP32[b], HEAP32[b + 3] - HEAP32[b + 1]);
+      }
+      ctx.clip();
+      ctx.fill();
+    } else {
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+    }
     ctx.setTransform(sx, 0, 0, sy, 0, 0);
     QBC.ctx = ctx;
   },
   qb_frame_end__deps: ['$QBC'],
-  qb_frame_end: function() { return QBC.missing === 0 ? 1 : 0; },
+  qb_frame_end: function() {
+    if (QBC.clipped) QBC.ctx.restore();
+    QBC.clipped = false;
+    return QBC.missing === 0 ? 1 : 0;
+  },
 
   qb_save__deps: ['$QBC'],
   qb_save: function() { QBC.ctx.save(); },
@@ -157,8 +280,9 @@ mergeInto(LibraryManager.library, {
   },
 
   qb_picture__deps: ['$QBC'],
-  qb_picture: function(pathPtr, w, h, alpha) {
-    var raster = QBC.raster(UTF8ToString(pathPtr), w, h);
+  qb_picture: function(pathPtr, w, h, detail, alpha) {
+    var rsx = QBC.sx * detail, rsy = QBC.sy * detail;
+    var raster = QBC.raster(UTF8ToString(pathPtr), w, h, rsx, rsy);
     if (raster === 'failed') return;
     if (!raster) {
       QBC.missing++;
@@ -169,16 +293,51 @@ mergeInto(LibraryManager.library, {
     ctx.save();
     ctx.globalAlpha = alpha;
     // The bitmap already carries the device scale: undo it here.
-    var plain = Math.abs(m.b) < 1e-9 && Math.abs(m.c) < 1e-9 && Math.abs(m.a - QBC.sx) < 1e-6 &&
+    var plain = detail >= 1 && Math.abs(m.b) < 1e-9 && Math.abs(m.c) < 1e-9 && Math.abs(m.a - QBC.sx) < 1e-6 &&
                 Math.abs(m.d - QBC.sy) < 1e-6;
     if (plain) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.drawImage(raster, Math.round(m.e), Math.round(m.f));
     } else {
-      ctx.scale(1 / QBC.sx, 1 / QBC.sy);
+      // A coarse bitmap is smooth by its picture's own account: enlarged pixel by pixel.
+      if (detail < 1) ctx.imageSmoothingEnabled = false;
+      ctx.scale(1 / rsx, 1 / rsy);
       ctx.drawImage(raster, 0, 0);
     }
     ctx.restore();
+  },
+
+  qb_picture_ready__deps: ['$QBC'],
+  qb_picture_ready: function(pathPtr, w, h, detail, sx, sy) {
+    var path = UTF8ToString(pathPtr);
+    if (QBC.rasters.has(QBC.rasterKey(path, sx * detail, sy * detail))) return 1;
+    var entry = QBC.image(path);
+    if (entry.failed) return -1;
+    if (entry.ready) return 1;
+    entry.wanted = true;
+    return 0;
+  },
+
+  qb_look_ahead_begin__deps: ['$QBC'],
+  qb_look_ahead_begin: function() { QBC.ahead++; },
+  // 1 when it made a bitmap, 0 when there was nothing to make, 2 while the picture is
+  // decoding, -1 when this look ahead has filled the budget. Made ahead of need, a bitmap takes the room of earlier frames' and earlier looks
+  // ahead's only, never the screen's nor this look ahead's nearer ones.
+  qb_picture_prefetch__deps: ['$QBC'],
+  qb_picture_prefetch: function(pathPtr, w, h, detail, sx, sy) {
+    var path = UTF8ToString(pathPtr);
+    var rsx = sx * detail, rsy = sy * detail;
+    var key = QBC.rasterKey(path, rsx, rsy);
+    if (QBC.rasters.has(key)) return 0;
+    var entry = QBC.image(path);
+    if (entry.failed) return 0;
+    if (!entry.ready) return 2;  // decoding: asked again at a later step
+    var mayGo = function(c) { return c.qbFrame !== QBC.frame && c.qbAhead !== QBC.ahead; };
+    if (!QBC.makeRoom(QBC.bytesFor(w, h, rsx, rsy), mayGo)) return -1;
+    var canvas = QBC.makeRaster(key, entry, w, h, rsx, rsy);
+    canvas.qbFrame = 0;
+    canvas.qbAhead = QBC.ahead;
+    return 1;
   },
 
   qb_text__deps: ['$QBC'],
@@ -201,48 +360,42 @@ mergeInto(LibraryManager.library, {
     ctx.restore();
   },
 
+  qb_text_extent__deps: ['$QBC'],
+  qb_text_extent: function(textPtr, fontPtr, sizePx, width, out) {
+    var ctx = QBC.measureCtx || (QBC.measureCtx = document.createElement('canvas').getContext('2d'));
+    ctx.font = UTF8ToString(fontPtr).replace('%PX%', sizePx.toFixed(2));
+    var lines = QBC.wrap(ctx, UTF8ToString(textPtr), width);
+    var widest = 0;
+    lines.forEach(function(line) { widest = Math.max(widest, ctx.measureText(line).width); });
+    HEAPF64[out >> 3] = lines.length;
+    HEAPF64[(out >> 3) + 1] = widest;
+  },
+
+  // A layer for the canvas-pixel box x0, y0 to x1, y1, drawn through the same transform.
   qb_group_begin__deps: ['$QBC'],
-  qb_group_begin: function() {
+  qb_group_begin: function(x0, y0, x1, y1) {
     var parent = QBC.ctx;
-    var layer = QBC.pool.pop() || document.createElement('canvas');
-    if (layer.width !== parent.canvas.width || layer.height !== parent.canvas.height) {
-      layer.width = parent.canvas.width;
-      layer.height = parent.canvas.height;
-    }
+    var w = x1 - x0, h = y1 - y0;
+    var layer = QBC.layer(w, h);
     var ctx = layer.getContext('2d');
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.clearRect(0, 0, layer.width, layer.height);
-    ctx.setTransform(parent.getTransform());
-    QBC.layers.push({ layer: layer, parent: parent });
+    var m = parent.getTransform();
+    ctx.setTransform(m.a, m.b, m.c, m.d, m.e - x0, m.f - y0);
+    QBC.layers.push({ layer: layer, parent: parent, x: x0, y: y0, w: w, h: h });
     QBC.ctx = ctx;
   },
   qb_group_end__deps: ['$QBC'],
   qb_group_end: function(alpha) {
-    var top = QBC.layers.pop();
-    var ctx = top.parent;
-    QBC.ctx = ctx;
-    ctx.save();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = alpha;
-    ctx.drawImage(top.layer, 0, 0);
-    ctx.restore();
-    QBC.pool.push(top.layer);
+    QBC.composite(function(ctx) { ctx.globalAlpha = alpha; }, 1);
   },
-  // The layer's silhouette blurred in the glow colour under it: the halo.
+  // The layer's silhouette blurred in the glow colour under it, twice for its strength: the
+  // halo.
   qb_glow_end__deps: ['$QBC'],
   qb_glow_end: function(colour, glowAlpha, radius, alpha) {
-    var top = QBC.layers.pop();
-    var ctx = top.parent;
-    QBC.ctx = ctx;
-    ctx.save();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = alpha;
-    ctx.shadowColor = QBC.rgba(colour, Math.min(1, glowAlpha));
-    ctx.shadowBlur = radius * Math.max(QBC.sx, QBC.sy);
-    ctx.drawImage(top.layer, 0, 0);
-    ctx.drawImage(top.layer, 0, 0);
-    ctx.restore();
-    QBC.pool.push(top.layer);
+    QBC.composite(function(ctx) {
+      ctx.globalAlpha = alpha;
+      ctx.shadowColor = QBC.rgba(colour, Math.min(1, glowAlpha));
+      ctx.shadowBlur = radius * Math.max(QBC.sx, QBC.sy);
+    }, 2);
   },
 
   qb_shot_save__deps: ['$QBC'],
