@@ -9,6 +9,11 @@ mergeInto(LibraryManager.library, {
     firstFrameAt: 0,
     tapAt: 0,
     tapLatencies: [],
+    // From a tap to the end of the rendering of the frame that carries its answer, where
+    // the canvas's drawing is rasterised: what a player waits for.
+    tapShown: [],
+    inFrame: false,
+    afterFrame: null,
     lookAheadTimer: 0,
     stagePoint: function(event) {
       var rect = document.getElementById('game').getBoundingClientRect();
@@ -122,7 +127,9 @@ mergeInto(LibraryManager.library, {
     QBP.frameRequested = true;
     requestAnimationFrame(function() {
       QBP.frameRequested = false;
+      QBP.inFrame = true;
       _qb_draw();
+      QBP.inFrame = false;
     });
   },
 
@@ -137,6 +144,15 @@ mergeInto(LibraryManager.library, {
     }
     if (QBP.tapAt && complete) {
       QBP.tapLatencies.push(now - QBP.tapAt);
+      // A message posted in a frame's callbacks is handled once that frame is rendered.
+      if (!QBP.afterFrame) {
+        QBP.afterFrame = new MessageChannel();
+        QBP.afterFrame.port1.onmessage = function(e) { QBP.tapShown.push(performance.now() - e.data); };
+      }
+      var tapAt = QBP.tapAt;
+      var post = function() { QBP.afterFrame.port2.postMessage(tapAt); };
+      if (QBP.inFrame) post();
+      else requestAnimationFrame(post);
       QBP.tapAt = 0;
     }
   },

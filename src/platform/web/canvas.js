@@ -1,7 +1,7 @@
 // Canvas 2D drawing and Web Audio for the web backend (canvas_renderer.cpp, web_sound.cpp).
 mergeInto(LibraryManager.library, {
   // Library objects are copied into the page as text: maps and sets are made here.
-  $QBC__postset: 'QBC.images = new Map(); QBC.rasters = new Map(); Module["qbCanvas"] = QBC;',
+  $QBC__postset: 'QBC.images = new Map(); QBC.rasters = new Map(); QBC.direct = new Map(); Module["qbCanvas"] = QBC;',
   $QBC: {
     ctx: null,
     sx: 1,
@@ -15,19 +15,21 @@ mergeInto(LibraryManager.library, {
     // Decoded pictures, least recently used first. Each holds the browser's parse of its
     // SVG, about a quarter of a MiB, so only the few the screen and the next taps need stay.
     images: null,
-    imageCap: 64,
+    imageCap: 128,
     decodes: 0,  // pictures decoded so far
-    // Bitmaps of pictures per scale, least recently drawn first, within a budget of a few
-    // screens of the canvas's pixels.
+    made: 0,  // bitmaps made so far
+    // Bitmaps of pictures per scale, least recently drawn first, within a budget of two
+    // screens of the canvas's pixels: a room with the bar, or most of a close-up.
     rasters: null,
     rasterBytes: 0,
+    direct: null,  // pictures drawn from their SVG, by bitmap key: the newest last
     frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
     ahead: 0,  // looks ahead begun: the bitmaps one makes carry its number
     onPictureReady: null,
     screenCanvas: function() { return document.getElementById('game'); },
     rasterBudget: function() {
       var screen = QBC.screenCanvas();
-      return Math.max(3 * screen.width * screen.height * 4, 8 * 1024 * 1024);
+      return Math.max(2 * screen.width * screen.height * 4, 8 * 1024 * 1024);
     },
     // A canvas's pixels go at once, not when the collector comes by.
     free: function(canvas) {
@@ -129,15 +131,17 @@ mergeInto(LibraryManager.library, {
       canvas.height = Math.max(1, Math.ceil(h * rsy));
       canvas.getContext('2d').drawImage(entry.el, 0, 0, w * rsx, h * rsy);
       canvas.qbBytes = canvas.width * canvas.height * 4;
+      QBC.made++;
       QBC.rasters.set(key, canvas);
       QBC.rasterBytes += canvas.qbBytes;
       return canvas;
     },
     bytesFor: function(w, h, rsx, rsy) { return Math.max(1, Math.ceil(w * rsx)) * Math.max(1, Math.ceil(h * rsy)) * 4; },
-    // The bitmap to draw the picture with in this frame; null while it is decoding.
-    // Earlier frames' bitmaps give way first, then this frame's: a frame needing more than
-    // the budget still draws whole.
-    raster: function(path, w, h, rsx, rsy) {
+    // What to draw the picture with in this frame: its bitmap when one is held, else its
+    // decoded SVG itself, drawn at a bitmap's size for the same pixels (a tap's answer costs
+    // one drawing of it, not a drawing and a copy); null while it is decoding. Bitmaps of
+    // what was drawn so are made while the page is idle (qb_rasterise_shown).
+    raster: function(path, w, h, rsx, rsy, coarse) {
       var key = QBC.rasterKey(path, rsx, rsy);
       var found = QBC.held(key);
       if (found) {
@@ -150,13 +154,19 @@ mergeInto(LibraryManager.library, {
         entry.wanted = true;
         return null;
       }
-      var bytes = QBC.bytesFor(w, h, rsx, rsy);
-      if (!QBC.makeRoom(bytes, function(c) { return c.qbFrame !== QBC.frame; })) {
-        QBC.makeRoom(bytes, function() { return true; });
+      // A coarse picture is always drawn from its small bitmap: that is its look.
+      if (coarse) {
+        var bytes = QBC.bytesFor(w, h, rsx, rsy);
+        if (!QBC.makeRoom(bytes, function(c) { return c.qbFrame !== QBC.frame; })) {
+          QBC.makeRoom(bytes, function() { return true; });
+        }
+        var canvas = QBC.makeRaster(key, entry, w, h, rsx, rsy);
+        canvas.qbFrame = QBC.frame;
+        return canvas;
       }
-      var canvas = QBC.makeRaster(key, entry, w, h, rsx, rsy);
-      canvas.qbFrame = QBC.frame;
-      return canvas;
+      QBC.direct.delete(key);
+      QBC.direct.set(key, { path: path, w: w, h: h, rsx: rsx, rsy: rsy, frame: QBC.frame });
+      return { direct: entry.el, width: w * rsx, height: h * rsy };
     },
     rgba: function(colour, alpha) {
       return 'rgba(' + ((colour >> 16) & 255) + ',' + ((colour >> 8) & 255) + ',' + (colour & 255) + ',' + alpha + ')';
@@ -282,8 +292,9 @@ mergeInto(LibraryManager.library, {
   qb_picture__deps: ['$QBC'],
   qb_picture: function(pathPtr, w, h, detail, alpha) {
     var rsx = QBC.sx * detail, rsy = QBC.sy * detail;
-    var raster = QBC.raster(UTF8ToString(pathPtr), w, h, rsx, rsy);
+    var raster = QBC.raster(UTF8ToString(pathPtr), w, h, rsx, rsy, detail < 1);
     if (raster === 'failed') return;
+    var source = raster.direct || raster;
     if (!raster) {
       QBC.missing++;
       return;
@@ -297,12 +308,12 @@ mergeInto(LibraryManager.library, {
                 Math.abs(m.d - QBC.sy) < 1e-6;
     if (plain) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.drawImage(raster, Math.round(m.e), Math.round(m.f));
+      ctx.drawImage(source, Math.round(m.e), Math.round(m.f), raster.width, raster.height);
     } else {
       // A coarse bitmap is smooth by its picture's own account: enlarged pixel by pixel.
       if (detail < 1) ctx.imageSmoothingEnabled = false;
       ctx.scale(1 / rsx, 1 / rsy);
-      ctx.drawImage(raster, 0, 0);
+      ctx.drawImage(source, 0, 0, raster.width, raster.height);
     }
     ctx.restore();
   },
@@ -318,10 +329,28 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  // Makes the bitmap of one picture a recent frame drew from its SVG, the newest first,
+  // taking the room of older frames' bitmaps only; 1 when it made one.
+  qb_rasterise_shown__deps: ['$QBC'],
+  qb_rasterise_shown: function() {
+    var shown = Array.from(QBC.direct.entries()).reverse();
+    for (var i = 0; i < shown.length; i++) {
+      var key = shown[i][0], p = shown[i][1];
+      QBC.direct.delete(key);
+      var entry = QBC.images.get(p.path);
+      if (QBC.rasters.has(key) || !entry || !entry.ready || p.frame < QBC.frame - 3) continue;
+      var older = function(c) { return c.qbFrame < p.frame; };
+      if (!QBC.makeRoom(QBC.bytesFor(p.w, p.h, p.rsx, p.rsy), older)) continue;
+      QBC.makeRaster(key, entry, p.w, p.h, p.rsx, p.rsy).qbFrame = p.frame;
+      return 1;
+    }
+    return 0;
+  },
+
   qb_look_ahead_begin__deps: ['$QBC'],
   qb_look_ahead_begin: function() { QBC.ahead++; },
-  // 1 when it made a bitmap, 0 when there was nothing to make, 2 while the picture is
-  // decoding, -1 when this look ahead has filled the budget. Made ahead of need, a bitmap takes the room of earlier frames' and earlier looks
+  // 1 when it made a bitmap, 0 when there was nothing to make or no room for it, 2 while
+  // the picture is decoding. Made ahead of need, a bitmap takes the room of earlier frames' and earlier looks
   // ahead's only, never the screen's nor this look ahead's nearer ones.
   qb_picture_prefetch__deps: ['$QBC'],
   qb_picture_prefetch: function(pathPtr, w, h, detail, sx, sy) {
@@ -329,11 +358,13 @@ mergeInto(LibraryManager.library, {
     var rsx = sx * detail, rsy = sy * detail;
     var key = QBC.rasterKey(path, rsx, rsy);
     if (QBC.rasters.has(key)) return 0;
+    // Decoding ahead fills the free room only: what was shown lately stays decoded.
+    if (!QBC.images.has(path) && QBC.images.size >= QBC.imageCap) return 0;
     var entry = QBC.image(path);
     if (entry.failed) return 0;
     if (!entry.ready) return 2;  // decoding: asked again at a later step
     var mayGo = function(c) { return c.qbFrame !== QBC.frame && c.qbAhead !== QBC.ahead; };
-    if (!QBC.makeRoom(QBC.bytesFor(w, h, rsx, rsy), mayGo)) return -1;
+    if (!QBC.makeRoom(QBC.bytesFor(w, h, rsx, rsy), mayGo)) return 0;  // decoded, at least
     var canvas = QBC.makeRaster(key, entry, w, h, rsx, rsy);
     canvas.qbFrame = 0;
     canvas.qbAhead = QBC.ahead;

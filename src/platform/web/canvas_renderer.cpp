@@ -23,9 +23,10 @@ void qb_clip_circle(double cx, double cy, double r);
 void qb_picture(const char* path, double w, double h, double detail, double alpha);
 // 1 when the picture can be drawn at once, 0 while it is decoding, -1 when it never can.
 int qb_picture_ready(const char* path, double w, double h, double detail, double sx, double sy);
+int qb_rasterise_shown();
 void qb_look_ahead_begin();
-// 1 when it made a bitmap, 0 when there was nothing to make, 2 while the picture is still
-// decoding, -1 when this look ahead has filled the budget.
+// 1 when it made a bitmap, 0 when there was nothing to make or no room for it (decoded,
+// at least), 2 while the picture is still decoding.
 int qb_picture_prefetch(const char* path, double w, double h, double detail, double sx, double sy);
 void qb_text(const char* text, const char* font, double sizePx, int colour, double alpha, double width,
              double height, int align);
@@ -334,11 +335,17 @@ bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
 }
 
 bool PictureLookAhead::step(const Stage& stage, double sx, double sy) {
+  // What the screen drew from its SVGs first: a clock tick then copies bitmaps.
+  if (qb_rasterise_shown()) return true;
   const std::uint64_t digest = upcomingDigest(stage.root());
   if (!listed_ || digest != digest_) {
     listed_ = true;
     digest_ = digest;
     pictures_ = upcomingPictures(stage.root());
+    // The nearest only: the page keeps 128 pictures decoded, and those the screen shows
+    // must stay among them.
+    constexpr std::size_t kMostAhead = 48;
+    if (pictures_.size() > kMostAhead) pictures_.resize(kMostAhead);
     next_ = 0;
     qb_look_ahead_begin();
   }
@@ -348,7 +355,6 @@ bool PictureLookAhead::step(const Stage& stage, double sx, double sy) {
     const int done = qb_picture_prefetch(asset.path().c_str(), asset.width(), asset.height(), asset.detail(), sx, sy);
     if (done == 2) --next_;  // the same picture again at the next step
     if (done > 0) return true;
-    if (done < 0) next_ = pictures_.size();
   }
   return false;
 }
