@@ -11,7 +11,6 @@
 
 usage: bench/web_phone_figures.py [SITE_DIR]   (default build-web/site)"""
 import json
-import re
 import statistics
 import sys
 import time
@@ -21,56 +20,13 @@ ROOT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / 'tests' / 'web'))
 sys.path.insert(0, str(ROOT / 'bench'))
 import cdp  # noqa: E402
+from phone import phone_browser, renderer_mib, settle, steps_of  # noqa: E402
 from web_figures import CountingHandler, gzip_size, wait_for  # noqa: E402
 
-PHONE = dict(width=390, height=844, scale=3, mobile=True, touch=True)
 REST_SECONDS = 10
 # Right through the rooms and back, twice: each tap shows another room.
 WALK = (['right'] * 5 + ['left'] * 5) * 2
 ARROWS = {'right': (444, 330), 'left': (36, 330)}
-
-
-def phone_browser():
-    browser = cdp.Browser(width=PHONE['width'], height=PHONE['height'])
-    browser.emulate(**PHONE)
-    return browser
-
-
-def renderer_mib(browser):
-    """Resident memory of the largest renderer process the browser started: the page's."""
-    largest = 0
-    for status in Path('/proc').glob('[0-9]*/status'):
-        try:
-            text = status.read_text()
-            cmdline = (status.parent / 'cmdline').read_bytes().decode(errors='replace')
-        except OSError:
-            continue
-        if '--type=renderer' not in cmdline or browser.profile not in cmdline:
-            continue
-        found = re.search(r'VmRSS:\s+(\d+) kB', text)
-        if found:
-            largest = max(largest, int(found.group(1)))
-    return largest / 1024
-
-
-def settle(browser):
-    """Waits until the frames asked for are drawn and every picture is decoded."""
-    two_frames = 'new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))'
-    browser.evaluate(two_frames)
-    browser.evaluate('Module.qbCanvas.allDecoded().then(() => true)')
-    browser.evaluate(two_frames)
-
-
-def steps_of(script):
-    """The whole-game script cut at its walkthrough steps."""
-    steps, current = [], []
-    for line in script.splitlines():
-        if line.startswith('## ') and current:
-            steps.append('\n'.join(current))
-            current = []
-        current.append(line)
-    steps.append('\n'.join(current))
-    return steps
 
 
 def whole_game_memory(base):

@@ -15,6 +15,7 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir bu
 if command -v emcmake > /dev/null && { command -v chromium > /dev/null || [ -x /usr/lib/chromium/chromium ]; }; then
   scripts/build-web.sh > /dev/null
   python3 tests/web/browser_test.py build-web/site build/quillbrook
+  python3 tests/web/phone_render_test.py build-web/site
 else
   echo "browser test skipped: needs emscripten and chromium (scripts/setup.sh --web)"
 fi
