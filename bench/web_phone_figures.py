@@ -3,7 +3,7 @@
 390 x 844 phone at device scale 3, with a phone's viewport rules and touch input.
 
 - the renderer process's resident memory after the whole-game script, played step by step
-  through the page's test hook with every step's frame drawn;
+  through the page's test hook with every step's frame drawn, and again after a rest;
 - tap to drawn frame over 20 real touch taps walking the rooms (from the touch's pointer
   event to the end of the frame drawn after it, and to the frame that shows it);
 - the page's main-thread CPU at rest in a room over 10 s (DevTools TaskDuration);
@@ -24,6 +24,7 @@ from phone import phone_browser, renderer_mib, settle, steps_of  # noqa: E402
 from web_figures import CountingHandler, gzip_size, wait_for  # noqa: E402
 
 REST_SECONDS = 10
+RESTED_SECONDS = 30
 # Right through the rooms and back, twice: each tap shows another room.
 WALK = (['right'] * 5 + ['left'] * 5) * 2
 ARROWS = {'right': (444, 330), 'left': (36, 330)}
@@ -46,7 +47,10 @@ def whole_game_memory(base):
             peak = max(peak, now)
             if menu is None:
                 menu = now
-        return menu, renderer_mib(browser), peak
+        after = renderer_mib(browser)
+        # The browser collects the decoded pictures let go of once the page has rested a while.
+        time.sleep(RESTED_SECONDS)
+        return menu, after, peak, renderer_mib(browser)
     finally:
         browser.close()
 
@@ -127,14 +131,15 @@ def main(site):
     base = f'http://127.0.0.1:{server.server_address[1]}/'
     try:
         download = first_frame_download(base, site)
-        menu, after_game, peak = whole_game_memory(base)
+        menu, after_game, peak, rested = whole_game_memory(base)
         rest, drawn, shown, after_walk = play_and_rest(base)
     finally:
         server.shutdown()
     print('phone: 390 x 844 CSS pixels at device scale 3, mobile, touch')
     print(f'download, first frame needs (gzip): {download / 1024 / 1024:.2f} MiB')
-    print(f'renderer memory: menu {menu:.0f} MiB, after the whole game {after_game:.0f} MiB, '
-          f'most between its steps {peak:.0f} MiB; after the touch walk {after_walk:.0f} MiB')
+    print(f'renderer memory: menu {menu:.0f} MiB, after the whole game {after_game:.0f} MiB '
+          f'({rested:.0f} MiB {RESTED_SECONDS} s later), most between its steps {peak:.0f} MiB; '
+          f'after the touch walk {after_walk:.0f} MiB')
     print(f'CPU at rest in a room: page main thread {rest * 100:.2f} % over {REST_SECONDS} s')
     print(describe('tap to drawn frame', drawn))
     print(describe('tap to the frame that shows it', shown))
