@@ -79,6 +79,13 @@ mergeInto(LibraryManager.library, {
       });
       settled.forEach(function(path) { QBC.images.delete(path); });
     },
+    // Decodes a picture ahead of need in the free room only: what was shown lately stays
+    // decoded. False when there is no room.
+    decodeAhead: function(path) {
+      if (!QBC.images.has(path) && QBC.images.size >= QBC.imageCap) return false;
+      QBC.image(path);
+      return true;
+    },
     // Resolves once the picture is decoded (or known to be broken).
     whenDecoded: function(path) {
       var entry = QBC.image(path);
@@ -294,11 +301,11 @@ mergeInto(LibraryManager.library, {
     var rsx = QBC.sx * detail, rsy = QBC.sy * detail;
     var raster = QBC.raster(UTF8ToString(pathPtr), w, h, rsx, rsy, detail < 1);
     if (raster === 'failed') return;
-    var source = raster.direct || raster;
     if (!raster) {
       QBC.missing++;
       return;
     }
+    var source = raster.direct || raster;
     var ctx = QBC.ctx;
     var m = ctx.getTransform();
     ctx.save();
@@ -347,6 +354,9 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  qb_picture_decode__deps: ['$QBC'],
+  qb_picture_decode: function(pathPtr) { QBC.decodeAhead(UTF8ToString(pathPtr)); },
+
   qb_look_ahead_begin__deps: ['$QBC'],
   qb_look_ahead_begin: function() { QBC.ahead++; },
   // 1 when it made a bitmap, 0 when there was nothing to make or no room for it, 2 while
@@ -357,9 +367,7 @@ mergeInto(LibraryManager.library, {
     var path = UTF8ToString(pathPtr);
     var rsx = sx * detail, rsy = sy * detail;
     var key = QBC.rasterKey(path, rsx, rsy);
-    if (QBC.rasters.has(key)) return 0;
-    // Decoding ahead fills the free room only: what was shown lately stays decoded.
-    if (!QBC.images.has(path) && QBC.images.size >= QBC.imageCap) return 0;
+    if (QBC.rasters.has(key) || !QBC.decodeAhead(path)) return 0;
     var entry = QBC.image(path);
     if (entry.failed) return 0;
     if (!entry.ready) return 2;  // decoding: asked again at a later step

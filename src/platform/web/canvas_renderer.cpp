@@ -25,6 +25,8 @@ void qb_picture(const char* path, double w, double h, double detail, double alph
 int qb_picture_ready(const char* path, double w, double h, double detail, double sx, double sy);
 int qb_rasterise_shown();
 void qb_look_ahead_begin();
+// Starts decoding a picture when there is free room among the decoded ones.
+void qb_picture_decode(const char* path);
 // 1 when it made a bitmap, 0 when there was nothing to make or no room for it (decoded,
 // at least), 2 while the picture is still decoding.
 int qb_picture_prefetch(const char* path, double w, double h, double detail, double sx, double sy);
@@ -101,6 +103,7 @@ struct Walk {
   DrawnFrame* noted = nullptr;          // when noting
   std::vector<Needed>* needed = nullptr;  // when noting: the pictures and where they go
   const std::vector<PixelBox>* areas = nullptr;  // when painting in part: what is painted
+  TextAreaCache* texts = nullptr;                // where texts reach, when kept between frames
 
   Walk(double sx_, double sy_, const Rect& canvas) : sx(sx_), sy(sy_), m{sx_, 0, 0, sy_, 0, 0}, clip(canvas) {}
   bool noting() const { return noted != nullptr; }
@@ -154,7 +157,8 @@ Rect textArea(const TextField& text, const CssFont& font) {
 void drawText(TextField& text, const Walk& w, double alpha) {
   if (text.text.empty()) return;
   const CssFont font = cssFont(text.font);
-  const Rect area = textArea(text, font);
+  const auto measure = [&] { return textArea(text, font); };
+  const Rect area = w.texts ? w.texts->of(text, w.sx, w.sy, measure) : measure();
   if (!w.visible(area)) return;
   const PixelBox box = w.boxOf(area);
   if (w.noting()) {
@@ -299,7 +303,9 @@ bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
   Walk noting(sx, sy, canvas);
   noting.noted = &now;
   noting.needed = &needed;
+  noting.texts = &texts_;
   walkStage(stage, noting);
+  texts_.endFrame();  // the frame just noted asked for every text it shows
 
   const PixelBox screen = PixelBox::around(canvas);
   std::vector<PixelBox> areas = known_ ? changedAreas(last_, now, screen) : std::vector<PixelBox>{screen};
@@ -323,6 +329,7 @@ bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
   qb_frame_begin(kScreen, sx, sy, boxes.data(), static_cast<int>(areas.size()));
   Walk painting(sx, sy, canvas);
   painting.areas = &areas;
+  painting.texts = &texts_;
   walkStage(stage, painting);
   if (qb_frame_end() == 0) {
     known_ = false;  // a bitmap went missing after all: the next frame is painted whole
@@ -348,6 +355,10 @@ bool PictureLookAhead::step(const Stage& stage, double sx, double sy) {
     if (pictures_.size() > kMostAhead) pictures_.resize(kMostAhead);
     next_ = 0;
     qb_look_ahead_begin();
+    // All their decoding asked for at once: the browser fetches and parses them in its own
+    // time, and the steps that follow wait for each in turn.
+    for (const auto& asset : pictures_) qb_picture_decode(asset->path().c_str());
+    return true;
   }
   while (next_ < pictures_.size()) {
     SvgAsset& asset = *pictures_[next_++];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/drawn_frame.h"
+#include "platform/render/text_area_cache.h"
 
 namespace platform {
 
@@ -32,6 +33,7 @@ class CanvasPainter {
 
  private:
   DrawnFrame last_;
+  TextAreaCache texts_;
   std::vector<PixelBox> painted_;
   bool known_ = false;
 };
