@@ -16,8 +16,6 @@ mergeInto(LibraryManager.library, {
     // SVG, about a quarter of a MiB, so only the few the screen and the next taps need stay.
     images: null,
     imageCap: 128,
-    decodes: 0,  // pictures decoded so far
-    made: 0,  // bitmaps made so far
     // Bitmaps of pictures per scale, least recently drawn first, within a budget of two
     // screens of the canvas's pixels: a room with the bar, or most of a close-up.
     rasters: null,
@@ -44,7 +42,6 @@ mergeInto(LibraryManager.library, {
         return entry;
       }
       entry = { el: new Image(), ready: false, failed: false, wanted: false, waiters: [] };
-      QBC.decodes++;
       QBC.images.set(path, entry);
       QBC.trimImages();
       var settle = function(ok) {
@@ -138,7 +135,6 @@ mergeInto(LibraryManager.library, {
       canvas.height = Math.max(1, Math.ceil(h * rsy));
       canvas.getContext('2d').drawImage(entry.el, 0, 0, w * rsx, h * rsy);
       canvas.qbBytes = canvas.width * canvas.height * 4;
-      QBC.made++;
       QBC.rasters.set(key, canvas);
       QBC.rasterBytes += canvas.qbBytes;
       return canvas;

@@ -224,9 +224,11 @@ PixelBox layerBox(DisplayObject& node, const Walk& w) {
   const Rect around{b.x - pad, b.y - pad, b.w + 2 * pad, b.h + 2 * pad};
   PixelBox box = PixelBox::around(meet(w.m.mapRect(around), w.clip));
   if (w.areas) {
+    // A halo reaches into the painted area from content outside it: that content stays.
     PixelBox painted;
     for (const PixelBox& a : *w.areas) painted = painted.united(a);
-    box = box.clippedTo(painted);
+    const int reach = static_cast<int>(std::ceil(pad * stretch(w.m)));
+    box = box.clippedTo({painted.x0 - reach, painted.y0 - reach, painted.x1 + reach, painted.y1 + reach});
   }
   return box;
 }
