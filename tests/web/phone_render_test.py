@@ -16,7 +16,7 @@ from phone import phone_browser, renderer_mib, settle, steps_of  # noqa: E402
 WHOLE_GAME = Path(__file__).resolve().parent.parent / 'scripts' / 'whole_game.txt'
 # The first steps of the whole game, one tap at a time: walks, close-ups opening and
 # closing, items flying to the bar and the clock ticking between them.
-STEPS_COMPARED = 4
+STEPS_COMPARED = 12
 # What painting in part may leave different from a whole repaint: pixels whose colour is
 # off by more than a few levels, a handful at most (antialiasing at a box's edge).
 LEVELS = 24

@@ -293,28 +293,41 @@ mergeInto(LibraryManager.library, {
   },
 
   qb_picture__deps: ['$QBC'],
-  qb_picture: function(pathPtr, w, h, detail, alpha) {
+  qb_picture: function(pathPtr, w, h, detail, alpha, plain) {
+    var path = UTF8ToString(pathPtr);
+    var ctx = QBC.ctx;
+    if (!plain && detail >= 1) {
+      var entry = QBC.image(path);
+      if (entry.failed) return;
+      if (!entry.ready) {
+        entry.wanted = true;
+        QBC.missing++;
+        return;
+      }
+      ctx.save();
+      ctx.globalAlpha = alpha;
+      ctx.drawImage(entry.el, 0, 0, w, h);
+      ctx.restore();
+      return;
+    }
     var rsx = QBC.sx * detail, rsy = QBC.sy * detail;
-    var raster = QBC.raster(UTF8ToString(pathPtr), w, h, rsx, rsy, detail < 1);
+    var raster = QBC.raster(path, w, h, rsx, rsy, detail < 1);
     if (raster === 'failed') return;
     if (!raster) {
       QBC.missing++;
       return;
     }
     var source = raster.direct || raster;
-    var ctx = QBC.ctx;
     var m = ctx.getTransform();
     ctx.save();
     ctx.globalAlpha = alpha;
-    // The bitmap already carries the device scale: undo it here.
-    var plain = detail >= 1 && Math.abs(m.b) < 1e-9 && Math.abs(m.c) < 1e-9 && Math.abs(m.a - QBC.sx) < 1e-6 &&
-                Math.abs(m.d - QBC.sy) < 1e-6;
     if (plain) {
+      // The bitmap already carries the device scale: copied to whole pixels.
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.drawImage(source, Math.round(m.e), Math.round(m.f), raster.width, raster.height);
     } else {
       // A coarse bitmap is smooth by its picture's own account: enlarged pixel by pixel.
-      if (detail < 1) ctx.imageSmoothingEnabled = false;
+      ctx.imageSmoothingEnabled = false;
       ctx.scale(1 / rsx, 1 / rsy);
       ctx.drawImage(source, 0, 0, raster.width, raster.height);
     }
@@ -322,9 +335,9 @@ mergeInto(LibraryManager.library, {
   },
 
   qb_picture_ready__deps: ['$QBC'],
-  qb_picture_ready: function(pathPtr, w, h, detail, sx, sy) {
+  qb_picture_ready: function(pathPtr, w, h, detail, sx, sy, plain) {
     var path = UTF8ToString(pathPtr);
-    if (QBC.rasters.has(QBC.rasterKey(path, sx * detail, sy * detail))) return 1;
+    if ((plain || detail < 1) && QBC.rasters.has(QBC.rasterKey(path, sx * detail, sy * detail))) return 1;
     var entry = QBC.image(path);
     if (entry.failed) return -1;
     if (entry.ready) return 1;

@@ -20,9 +20,11 @@ void qb_restore();
 void qb_transform(double a, double b, double c, double d, double e, double f);
 void qb_clip_rect(double x, double y, double w, double h);
 void qb_clip_circle(double cx, double cy, double r);
-void qb_picture(const char* path, double w, double h, double detail, double alpha);
+// plain: drawn at the device scale, untilted, so that a bitmap made at that scale is copied
+// pixel for pixel; any other picture is drawn from its SVG through the transform itself.
+void qb_picture(const char* path, double w, double h, double detail, double alpha, int plain);
 // 1 when the picture can be drawn at once, 0 while it is decoding, -1 when it never can.
-int qb_picture_ready(const char* path, double w, double h, double detail, double sx, double sy);
+int qb_picture_ready(const char* path, double w, double h, double detail, double sx, double sy, int plain);
 int qb_rasterise_shown();
 void qb_look_ahead_begin();
 // Starts decoding a picture when there is free room among the decoded ones.
@@ -90,6 +92,7 @@ bool overlaps(const PixelBox& a, const PixelBox& b) { return !a.clippedTo(b).emp
 struct Needed {
   SvgAsset* asset;
   PixelBox box;
+  bool plain;
 };
 
 // One walk of the tree, noting what it would draw or drawing it. What it tracks itself
@@ -116,6 +119,13 @@ struct Walk {
       if (overlaps(a, box)) return true;
     return false;
   }
+  // A bitmap of the picture at the device scale is copied pixel for pixel. Enlarged,
+  // shrunk or turned, the same bitmap would be resampled, and its pixels would differ from
+  // the SVG drawn there: such pictures are always drawn from their SVG.
+  bool plain(SvgAsset& asset) const {
+    return asset.detail() >= 1 && std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && std::fabs(m.a - sx) < 1e-6 &&
+           std::fabs(m.d - sy) < 1e-6;
+  }
   void note(const DisplayObject& object, FnvHash look, const PixelBox& box) const {
     look.mix(through).mix(m.a).mix(m.b).mix(m.c).mix(m.d).mix(m.tx).mix(m.ty);
     noted->push_back({&object, look.value(), box});
@@ -131,10 +141,11 @@ void drawPicture(Picture& picture, const Walk& w, double alpha) {
   const PixelBox box = w.boxOf(area);
   if (w.noting()) {
     w.note(picture, FnvHash().mix(&asset).mix(alpha), box);
-    w.needed->push_back({&asset, box});
+    w.needed->push_back({&asset, box, w.plain(asset)});
     return;
   }
-  if (w.painted(box)) qb_picture(asset.path().c_str(), asset.width(), asset.height(), asset.detail(), alpha);
+  if (w.painted(box))
+    qb_picture(asset.path().c_str(), asset.width(), asset.height(), asset.detail(), alpha, w.plain(asset) ? 1 : 0);
 }
 
 // Where a text's letters reach in its own units: its box, and the lines it wraps to.
@@ -321,7 +332,7 @@ bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
     bool shown = false;
     for (const PixelBox& a : areas) shown = shown || overlaps(a, n.box);
     if (shown && qb_picture_ready(n.asset->path().c_str(), n.asset->width(), n.asset->height(), n.asset->detail(), sx,
-                                  sy) == 0)
+                                  sy, n.plain ? 1 : 0) == 0)
       ready = false;
   }
   if (!ready) return false;
