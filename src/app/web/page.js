@@ -118,6 +118,8 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('online', function() { _qb_network_changed(); });
     window.addEventListener('offline', function() { _qb_network_changed(); });
     Module['qbCanvas'].onPictureReady = function() { _qb_redraw(); };
+    // A canvas whose pixels the browser dropped is painted whole again, as after a resize.
+    canvas.addEventListener('contextrestored', function() { _qb_resized(); });
     if (document.fonts) document.fonts.addEventListener('loadingdone', function() { _qb_redraw(); });
   },
 
