@@ -1,7 +1,8 @@
 // Canvas 2D drawing and Web Audio for the web backend (canvas_renderer.cpp, web_sound.cpp).
 mergeInto(LibraryManager.library, {
   // Library objects are copied into the page as text: maps and sets are made here.
-  $QBC__postset: 'QBC.images = new Map(); QBC.rasters = new Map(); QBC.direct = new Map(); Module["qbCanvas"] = QBC;',
+  $QBC__postset: 'QBC.images = new Map(); QBC.rasters = new Map(); QBC.direct = new Map(); QBC.unreadable = new Set(); ' +
+                 'Module["qbCanvas"] = QBC;',
   $QBC: {
     ctx: null,
     sx: 1,
@@ -21,6 +22,7 @@ mergeInto(LibraryManager.library, {
     rasters: null,
     rasterBytes: 0,
     direct: null,  // pictures drawn from their SVG, by bitmap key: the newest last
+    unreadable: null,  // pictures whose file could not be read, each warned about once
     frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
     ahead: 0,  // looks ahead begun: the bitmaps one makes carry its number
     onPictureReady: null,
@@ -58,7 +60,13 @@ mergeInto(LibraryManager.library, {
       try {
         data = FS.readFile(path);
       } catch (e) {
-        settle(false);
+        // Not there (yet: pictures may come in a later package): asked for again next time.
+        QBC.images.delete(path);
+        if (!QBC.unreadable.has(path)) console.warn('cannot read picture ' + path);
+        QBC.unreadable.add(path);
+        entry.failed = true;
+        entry.waiters.forEach(function(w) { w(); });
+        entry.waiters = [];
         return entry;
       }
       var url = URL.createObjectURL(new Blob([data], { type: 'image/svg+xml' }));

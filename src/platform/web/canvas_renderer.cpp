@@ -1,5 +1,7 @@
 #include "platform/web/canvas_renderer.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -370,12 +372,17 @@ bool PictureLookAhead::step(const Stage& stage, double sx, double sy) {
     qb_look_ahead_begin();
     // All their decoding asked for at once: the browser fetches and parses them in its own
     // time, and the steps that follow wait for each in turn.
-    for (const auto& asset : pictures_) qb_picture_decode(asset->path().c_str());
+    struct stat file;
+    for (const auto& asset : pictures_)
+      if (stat(asset->path().c_str(), &file) == 0) qb_picture_decode(asset->path().c_str());
     return true;
   }
   while (next_ < pictures_.size()) {
     SvgAsset& asset = *pictures_[next_++];
-    if (asset.width() <= 0) continue;
+    // A picture whose file has not arrived yet is left alone: reading it now would mark it
+    // broken for good.
+    struct stat file;
+    if (stat(asset.path().c_str(), &file) != 0 || asset.width() <= 0) continue;
     const int done = qb_picture_prefetch(asset.path().c_str(), asset.width(), asset.height(), asset.detail(), sx, sy);
     if (done == 2) --next_;  // the same picture again at the next step
     if (done > 0) return true;
