@@ -69,6 +69,10 @@ def open_game(browser, base):
     settle(browser)
 
 
+def device_pixel_ratio(browser):
+    return browser.evaluate('devicePixelRatio')
+
+
 def chunks_of(step):
     """A step cut before each tap."""
     chunks, current = [], []
@@ -88,8 +92,11 @@ def main(site):
     started = time.monotonic()
     try:
         open_game(browser, base)
-        width, height = browser.evaluate("[document.getElementById('game').width, document.getElementById('game').height]")
-        check((width, height) == (1170, 2532), f'the canvas is {width} x {height}, not the phone\'s pixels')
+        width, height, shown = browser.evaluate(
+            "(c => [c.width, c.height, Math.round(c.getBoundingClientRect().width * devicePixelRatio)])"
+            "(document.getElementById('game'))")
+        check(device_pixel_ratio(browser) == 3 and abs(width - shown) <= 1,
+              f'the canvas is {width} x {height} pixels, not the phone\'s device pixels ({shown} wide)')
 
         steps = steps_of(WHOLE_GAME.read_text())
         compared = 0
