@@ -17,6 +17,7 @@ if command -v emcmake > /dev/null && { command -v chromium > /dev/null || [ -x /
   python3 tests/web/browser_test.py build-web/site build/quillbrook
   python3 tests/web/phone_fit_test.py build-web/site
   python3 tests/web/phone_page_test.py build-web/site
+  python3 tests/web/phone_render_test.py build-web/site
 else
   echo "browser test skipped: needs emscripten and chromium (scripts/setup.sh --web)"
 fi

@@ -8,6 +8,12 @@ mergeInto(LibraryManager.library, {
     firstFrameAt: 0,
     tapAt: 0,
     tapLatencies: [],
+    // From a tap to the end of the rendering of the frame that carries its answer, where
+    // the canvas's drawing is rasterised: what a player waits for.
+    tapShown: [],
+    inFrame: false,
+    afterFrame: null,
+    lookAheadTimer: 0,
     // The part of the page the stage may take: the screen inside its safe area (the
     // notch, the rounded corners, the home bar), measured by #stage-area's own CSS.
     area: { left: 0, top: 0, ratio: 1, width: 0, height: 0 },
@@ -161,6 +167,8 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('online', function() { _qb_network_changed(); });
     window.addEventListener('offline', function() { _qb_network_changed(); });
     Module['qbCanvas'].onPictureReady = function() { _qb_redraw(); };
+    // A canvas whose pixels the browser dropped is painted whole again, as after a resize.
+    canvas.addEventListener('contextrestored', function() { _qb_resized(); });
     if (document.fonts) document.fonts.addEventListener('loadingdone', function() { _qb_redraw(); });
   },
 
@@ -170,7 +178,9 @@ mergeInto(LibraryManager.library, {
     QBP.frameRequested = true;
     requestAnimationFrame(function() {
       QBP.frameRequested = false;
+      QBP.inFrame = true;
       _qb_draw();
+      QBP.inFrame = false;
     });
   },
 
@@ -191,10 +201,31 @@ mergeInto(LibraryManager.library, {
       QBP.loadLaterPictures();
       if (Module['qbAfterFirstFrame']) Module['qbAfterFirstFrame']();
     }
-    if (QBP.tapAt) {
+    if (QBP.tapAt && complete) {
       QBP.tapLatencies.push(now - QBP.tapAt);
+      // A message posted in a frame's callbacks is handled once that frame is rendered.
+      if (!QBP.afterFrame) {
+        QBP.afterFrame = new MessageChannel();
+        QBP.afterFrame.port1.onmessage = function(e) { QBP.tapShown.push(performance.now() - e.data); };
+      }
+      var tapAt = QBP.tapAt;
+      var post = function() { QBP.afterFrame.port2.postMessage(tapAt); };
+      if (QBP.inFrame) post();
+      else requestAnimationFrame(post);
       QBP.tapAt = 0;
     }
+  },
+
+  // Drawing ahead runs a step at a time between frames, and stops as soon as the game has
+  // something to do.
+  qb_schedule_look_ahead__deps: ['$QBP'],
+  qb_schedule_look_ahead: function() {
+    if (QBP.lookAheadTimer) return;
+    var step = function() {
+      QBP.lookAheadTimer = 0;
+      if (_qb_look_ahead()) QBP.lookAheadTimer = setTimeout(step, 10);
+    };
+    QBP.lookAheadTimer = setTimeout(step, 30);
   },
 
   qb_set_timer__deps: ['$QBP'],

@@ -9,7 +9,7 @@ extern "C" int qb_shot_save(const char* file);
 namespace app {
 
 bool writeScreenshot(const platform::Stage& stage, const std::string& file, double scale) {
-  if (!platform::renderStage(stage, platform::CanvasTarget::Shot, scale, scale)) {
+  if (!platform::renderShot(stage, scale)) {
     platform::logWarning("shot: some pictures are still being decoded");
     return false;
   }

@@ -29,6 +29,7 @@ void qb_keep_awake(int on);
 void qb_set_cursor(int kind);
 void qb_frame_drawn(int complete);
 void qb_page_on_menu(int on);
+void qb_schedule_look_ahead();
 }
 
 namespace {
@@ -48,6 +49,8 @@ struct Page {
   bool testMode = false;
   double origin = 0;
   std::unique_ptr<app::GameSession> session;
+  platform::CanvasPainter painter;
+  platform::PictureLookAhead lookAhead;
   std::uint64_t drawnAt = ~0ull;
   bool redrawWanted = false;
   int keepAwake = -1;
@@ -73,6 +76,8 @@ struct Page {
     pointer = std::make_unique<app::WindowPointer>(session->runtime);
     placeStage();
     drawnAt = ~0ull;
+    painter.forget();
+    lookAhead = {};
     if (!testMode) origin = emscripten_get_now() - static_cast<double>(session->runtime.clock().now());
   }
 
@@ -115,6 +120,10 @@ std::string gameKeyName(const char* browserKey) {
   return name == " " ? "Space" : name;
 }
 
+// Stage units to canvas pixels: the exact fit.
+double scaleX() { return platform::canvasWidth() / platform::Stage::kWidth; }
+double scaleY() { return platform::canvasHeight() / platform::Stage::kHeight; }
+
 }  // namespace
 
 extern "C" {
@@ -126,13 +135,22 @@ EMSCRIPTEN_KEEPALIVE void qb_wake() {
 
 EMSCRIPTEN_KEEPALIVE void qb_draw() {
   platform::Runtime& runtime = page.session->runtime;
-  const double sx = platform::canvasWidth() / platform::Stage::kWidth;
-  const double sy = platform::canvasHeight() / platform::Stage::kHeight;
-  const bool complete = platform::renderStage(runtime.stage(), platform::CanvasTarget::Screen, sx, sy);
+  const bool complete = page.painter.paint(runtime.stage(), scaleX(), scaleY());
   page.drawnAt = runtime.workDone();
   // An unfinished frame is drawn again when its last picture is decoded.
   page.redrawWanted = false;
   qb_frame_drawn(complete ? 1 : 0);
+  if (complete) qb_schedule_look_ahead();
+}
+
+// While nothing is due: one picture of the next taps decoded or rasterised; true when
+// there is more to do.
+EMSCRIPTEN_KEEPALIVE int qb_look_ahead() {
+  platform::Runtime& runtime = page.session->runtime;
+  const std::optional<platform::Millis> deadline = runtime.nextDeadline();
+  constexpr platform::Millis kQuietMs = 40;
+  if (runtime.workDone() != page.drawnAt || (deadline && *deadline - page.now() < kQuietMs)) return 0;
+  return page.lookAhead.step(runtime.stage(), scaleX(), scaleY()) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void qb_prepare_sounds() { page.sound.prepare(); }
@@ -166,6 +184,8 @@ EMSCRIPTEN_KEEPALIVE void qb_pointer(int kind, double x, double y) {
   const bool pointerHidden = !page.session->services.systemPointerVisible;
   qb_set_cursor(pointerHidden ? 2 : at && runtime.stage().handCursorAt(*at) ? 1 : 0);
   page.afterEvent();
+  // A press or release is answered at once, in the animation frame it came in, not the next.
+  if (kind != 2 && (runtime.workDone() != page.drawnAt || page.redrawWanted)) qb_draw();
 }
 
 // True when the game took the key (the page then leaves the browser's own action alone).
@@ -209,6 +229,7 @@ EMSCRIPTEN_KEEPALIVE void qb_resized(int width, int height) {
   page.areaWidth = width;
   page.areaHeight = height;
   page.placeStage();
+  page.painter.forget();
   page.redrawWanted = true;
   page.afterEvent();
 }
@@ -227,8 +248,18 @@ EMSCRIPTEN_KEEPALIVE const char* qb_run_script(const char* script) {
 }
 
 // For the test hook: draws the stage for a shot; false while pictures are still decoding.
-EMSCRIPTEN_KEEPALIVE int qb_shot_ready() {
-  return platform::renderStage(page.session->runtime.stage(), platform::CanvasTarget::Shot, 1, 1) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int qb_shot_ready() { return platform::renderShot(page.session->runtime.stage(), 1) ? 1 : 0; }
+
+// For the test hook: the canvas pixels the last paint covered, and the screen painted
+// whole now, to compare with what painting in part left there.
+EMSCRIPTEN_KEEPALIVE double qb_painted_pixels() {
+  double pixels = 0;
+  for (const platform::PixelBox& box : page.painter.painted()) pixels += static_cast<double>(box.area());
+  return pixels;
+}
+EMSCRIPTEN_KEEPALIVE void qb_repaint_whole() {
+  page.painter.forget();
+  qb_draw();
 }
 
 }  // extern "C"

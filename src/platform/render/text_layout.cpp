@@ -54,42 +54,19 @@ DeviceLayout::~DeviceLayout() {
 }
 
 Rect TextAreas::of(const TextField& text, double sx, double sy) {
-  const std::uint64_t key = FnvHash()
-                                .mix(text.text)
-                                .mix(text.font)
-                                .mix(static_cast<std::uint64_t>(text.align))
-                                .mix(text.width)
-                                .mix(text.height)
-                                .mix(sx)
-                                .mix(sy)
-                                .value();
-  Known& known = known_[&text];
-  known.asked = true;
-  if (known.key == key && !known.area.empty()) return known.area;
-  const DeviceLayout layout(text, sx, sy);
-  PangoRectangle ink, logical;
-  pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
-  const double top = std::fmax(0, (text.height - logical.height) / 2);
-  const auto at = [top](const PangoRectangle& r) {
-    return Rect{static_cast<double>(r.x), top + r.y, static_cast<double>(r.width), static_cast<double>(r.height)};
-  };
-  // Off the device scale it is drawn as a layer from the box's corner, as large as the box
-  // or the letters, whichever is larger.
-  const Rect layer{0, 0, std::fmax(text.width, logical.width), std::fmax(text.height, logical.height)};
-  known.key = key;
-  known.area = layer.united(at(ink)).united(at(logical));
-  return known.area;
-}
-
-void TextAreas::endFrame() {
-  for (auto it = known_.begin(); it != known_.end();) {
-    if (!it->second.asked) {
-      it = known_.erase(it);
-    } else {
-      it->second.asked = false;
-      ++it;
-    }
-  }
+  return cache_.of(text, sx, sy, [&] {
+    const DeviceLayout layout(text, sx, sy);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
+    const double top = std::fmax(0, (text.height - logical.height) / 2);
+    const auto at = [top](const PangoRectangle& r) {
+      return Rect{static_cast<double>(r.x), top + r.y, static_cast<double>(r.width), static_cast<double>(r.height)};
+    };
+    // Off the device scale it is drawn as a layer from the box's corner, as large as the box
+    // or the letters, whichever is larger.
+    const Rect layer{0, 0, std::fmax(text.width, logical.width), std::fmax(text.height, logical.height)};
+    return layer.united(at(ink)).united(at(logical));
+  });
 }
 
 }  // namespace platform

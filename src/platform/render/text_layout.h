@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/display/geometry.h"
+#include "platform/render/text_area_cache.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -34,24 +35,17 @@ class DeviceLayout {
   PangoLayout* layout_ = nullptr;
 };
 
-// Where the text fields on screen reach, each measured once for as long as it reads the
-// same: a clock tick would otherwise lay out every text on the screen to find the one that
-// changed, which cost more than painting it.
+// Where the text fields on screen reach, as pango lays them out (see TextAreaCache).
 class TextAreas {
  public:
   // The box of a text field with whatever its letters reach outside it, in its own units,
   // for a device scale.
   Rect of(const TextField& text, double sx, double sy);
   // Forgets the fields no frame has asked for since the last call.
-  void endFrame();
+  void endFrame() { cache_.endFrame(); }
 
  private:
-  struct Known {
-    std::uint64_t key;  // of what the area depends on
-    Rect area;
-    bool asked;
-  };
-  std::unordered_map<const TextField*, Known> known_;
+  TextAreaCache cache_;
 };
 
 }  // namespace platform

@@ -1,41 +1,72 @@
 // Canvas 2D drawing and Web Audio for the web backend (canvas_renderer.cpp, web_sound.cpp).
 mergeInto(LibraryManager.library, {
   // Library objects are copied into the page as text: maps and sets are made here.
-  $QBC__postset: 'QBC.images = new Map(); QBC.rasters = new Map(); Module["qbCanvas"] = QBC;',
+  $QBC__postset: 'QBC.images = new Map(); QBC.rasters = new Map(); QBC.direct = new Map(); QBC.unreadable = new Set(); ' +
+                 'Module["qbCanvas"] = QBC;',
   $QBC: {
     ctx: null,
     sx: 1,
     sy: 1,
     missing: 0,
+    clipped: false,
     shotCanvas: null,
+    measureCtx: null,
     layers: [],
     pool: [],
+    // Decoded pictures, least recently used first. Each holds the browser's parse of its
+    // SVG, about a quarter of a MiB, so only the few the screen and the next taps need stay.
     images: null,
-    // Bitmaps of pictures per scale, least recently drawn first; the budget bounds memory
-    // on high-density screens.
+    imageCap: 128,
+    // Bitmaps of pictures per scale, least recently drawn first, within a budget of two
+    // screens of the canvas's pixels: a room with the bar, or most of a close-up.
     rasters: null,
     rasterBytes: 0,
-    rasterBudget: 96 * 1024 * 1024,
+    direct: null,  // pictures drawn from their SVG, by bitmap key: the newest last
+    unreadable: null,  // pictures whose file could not be read, each warned about once
+    frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
+    ahead: 0,  // looks ahead begun: the bitmaps one makes carry its number
     onPictureReady: null,
     screenCanvas: function() { return document.getElementById('game'); },
+    rasterBudget: function() {
+      var screen = QBC.screenCanvas();
+      return Math.max(2 * screen.width * screen.height * 4, 8 * 1024 * 1024);
+    },
+    // A canvas's pixels go at once, not when the collector comes by.
+    free: function(canvas) {
+      canvas.width = 0;
+      canvas.height = 0;
+    },
     image: function(path) {
       var entry = QBC.images.get(path);
-      if (entry) return entry;
-      entry = { el: new Image(), ready: false, failed: false, waiters: [] };
+      if (entry) {
+        QBC.images.delete(path);
+        QBC.images.set(path, entry);
+        return entry;
+      }
+      entry = { el: new Image(), ready: false, failed: false, wanted: false, waiters: [] };
       QBC.images.set(path, entry);
+      QBC.trimImages();
       var settle = function(ok) {
         entry.ready = ok;
         entry.failed = !ok;
         if (!ok) console.warn('cannot decode picture ' + path);
         entry.waiters.forEach(function(w) { w(); });
         entry.waiters = [];
-        if (QBC.onPictureReady) QBC.onPictureReady();
+        // Only a frame that waits for it is drawn again, not one decoded ahead of need.
+        if (entry.wanted && QBC.onPictureReady) QBC.onPictureReady();
+        entry.wanted = false;
       };
       var data;
       try {
         data = FS.readFile(path);
       } catch (e) {
-        settle(false);
+        // Not there (yet: pictures may come in a later package): asked for again next time.
+        QBC.images.delete(path);
+        if (!QBC.unreadable.has(path)) console.warn('cannot read picture ' + path);
+        QBC.unreadable.add(path);
+        entry.failed = true;
+        entry.waiters.forEach(function(w) { w(); });
+        entry.waiters = [];
         return entry;
       }
       var url = URL.createObjectURL(new Blob([data], { type: 'image/svg+xml' }));
@@ -43,6 +74,22 @@ mergeInto(LibraryManager.library, {
       entry.el.onerror = function() { URL.revokeObjectURL(url); settle(false); };
       entry.el.src = url;
       return entry;
+    },
+    trimImages: function() {
+      var over = QBC.images.size - QBC.imageCap;
+      if (over <= 0) return;
+      var settled = [];
+      QBC.images.forEach(function(entry, path) {
+        if (settled.length < over && (entry.ready || entry.failed)) settled.push(path);
+      });
+      settled.forEach(function(path) { QBC.images.delete(path); });
+    },
+    // Decodes a picture ahead of need in the free room only: what was shown lately stays
+    // decoded. False when there is no room.
+    decodeAhead: function(path) {
+      if (!QBC.images.has(path) && QBC.images.size >= QBC.imageCap) return false;
+      QBC.image(path);
+      return true;
     },
     // Resolves once the picture is decoded (or known to be broken).
     whenDecoded: function(path) {
@@ -53,36 +100,84 @@ mergeInto(LibraryManager.library, {
     // Resolves once every picture asked for so far is decoded (or known to be broken).
     allDecoded: function() {
       var waits = [];
-      QBC.images.forEach(function(entry, path) { waits.push(QBC.whenDecoded(path)); });
+      QBC.images.forEach(function(entry, path) {
+        if (!entry.ready && !entry.failed) waits.push(new Promise(function(resolve) { entry.waiters.push(resolve); }));
+      });
       return Promise.all(waits);
     },
-    raster: function(path, w, h) {
-      var key = path + '@' + QBC.sx + ',' + QBC.sy;
+    rasterKey: function(path, rsx, rsy) { return path + '@' + rsx.toFixed(4) + ',' + rsy.toFixed(4); },
+    // The bitmap held for the picture at a raster scale, now the most recently used.
+    held: function(key) {
       var found = QBC.rasters.get(key);
       if (found) {
         QBC.rasters.delete(key);
         QBC.rasters.set(key, found);
+      }
+      return found;
+    },
+    // Drops bitmaps for which `mayGo` holds, least recently drawn first, until `bytes`
+    // more fit the budget; false when they cannot.
+    makeRoom: function(bytes, mayGo) {
+      var budget = QBC.rasterBudget();
+      var over = QBC.rasterBytes + bytes - budget;
+      if (over <= 0) return true;
+      var going = [];
+      QBC.rasters.forEach(function(canvas, key) {
+        if (over > 0 && mayGo(canvas)) {
+          going.push(key);
+          over -= canvas.qbBytes;
+        }
+      });
+      if (over > 0) return false;
+      going.forEach(function(key) {
+        var canvas = QBC.rasters.get(key);
+        QBC.rasters.delete(key);
+        QBC.rasterBytes -= canvas.qbBytes;
+        QBC.free(canvas);
+      });
+      return true;
+    },
+    makeRaster: function(key, entry, w, h, rsx, rsy) {
+      var canvas = document.createElement('canvas');
+      canvas.width = Math.max(1, Math.ceil(w * rsx));
+      canvas.height = Math.max(1, Math.ceil(h * rsy));
+      canvas.getContext('2d').drawImage(entry.el, 0, 0, w * rsx, h * rsy);
+      canvas.qbBytes = canvas.width * canvas.height * 4;
+      QBC.rasters.set(key, canvas);
+      QBC.rasterBytes += canvas.qbBytes;
+      return canvas;
+    },
+    bytesFor: function(w, h, rsx, rsy) { return Math.max(1, Math.ceil(w * rsx)) * Math.max(1, Math.ceil(h * rsy)) * 4; },
+    // What to draw the picture with in this frame: its bitmap when one is held, else its
+    // decoded SVG itself, drawn at a bitmap's size for the same pixels (a tap's answer costs
+    // one drawing of it, not a drawing and a copy); null while it is decoding. Bitmaps of
+    // what was drawn so are made while the page is idle (qb_rasterise_shown).
+    raster: function(path, w, h, rsx, rsy, coarse) {
+      var key = QBC.rasterKey(path, rsx, rsy);
+      var found = QBC.held(key);
+      if (found) {
+        found.qbFrame = QBC.frame;
         return found;
       }
       var entry = QBC.image(path);
       if (entry.failed) return 'failed';
-      if (!entry.ready) return null;
-      var canvas = document.createElement('canvas');
-      canvas.width = Math.max(1, Math.ceil(w * QBC.sx));
-      canvas.height = Math.max(1, Math.ceil(h * QBC.sy));
-      canvas.getContext('2d').drawImage(entry.el, 0, 0, w * QBC.sx, h * QBC.sy);
-      canvas.qbBytes = canvas.width * canvas.height * 4;
-      QBC.rasters.set(key, canvas);
-      QBC.rasterBytes += canvas.qbBytes;
-      var keys = QBC.rasters.keys();
-      while (QBC.rasterBytes > QBC.rasterBudget) {
-        var oldKey = keys.next().value;
-        var old = QBC.rasters.get(oldKey);
-        if (old === canvas) break;
-        QBC.rasters.delete(oldKey);
-        QBC.rasterBytes -= old.qbBytes;
+      if (!entry.ready) {
+        entry.wanted = true;
+        return null;
       }
-      return canvas;
+      // A coarse picture is always drawn from its small bitmap: that is its look.
+      if (coarse) {
+        var bytes = QBC.bytesFor(w, h, rsx, rsy);
+        if (!QBC.makeRoom(bytes, function(c) { return c.qbFrame !== QBC.frame; })) {
+          QBC.makeRoom(bytes, function() { return true; });
+        }
+        var canvas = QBC.makeRaster(key, entry, w, h, rsx, rsy);
+        canvas.qbFrame = QBC.frame;
+        return canvas;
+      }
+      QBC.direct.delete(key);
+      QBC.direct.set(key, { path: path, w: w, h: h, rsx: rsx, rsy: rsy, frame: QBC.frame });
+      return { direct: entry.el, width: w * rsx, height: h * rsy };
     },
     rgba: function(colour, alpha) {
       return 'rgba(' + ((colour >> 16) & 255) + ',' + ((colour >> 8) & 255) + ',' + (colour & 255) + ',' + alpha + ')';
@@ -105,6 +200,37 @@ mergeInto(LibraryManager.library, {
       });
       return lines;
     },
+    // A scratch layer of at least w x h pixels, cleared there; small ones are kept for the
+    // next, large ones given back.
+    layer: function(w, h) {
+      var layer = QBC.pool.pop() || document.createElement('canvas');
+      if (layer.width < w || layer.height < h) {
+        layer.width = Math.max(layer.width, w);
+        layer.height = Math.max(layer.height, h);
+      }
+      var ctx = layer.getContext('2d');
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.clearRect(0, 0, w, h);
+      return layer;
+    },
+    release: function(layer) {
+      var screen = QBC.screenCanvas();
+      if (QBC.pool.length < 2 && layer.width * layer.height * 4 <= screen.width * screen.height) QBC.pool.push(layer);
+      else QBC.free(layer);
+    },
+    // Ends a layer: its pixels drawn `times` over where it was taken from, as `style` sets
+    // the context; the layer goes back to the pool.
+    composite: function(style, times) {
+      var top = QBC.layers.pop();
+      var ctx = top.parent;
+      QBC.ctx = ctx;
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      style(ctx);
+      for (var i = 0; i < times; i++) ctx.drawImage(top.layer, 0, 0, top.w, top.h, top.x, top.y, top.w, top.h);
+      ctx.restore();
+      QBC.release(top.layer);
+    },
   },
 
   qb_canvas_width__deps: ['$QBC'],
@@ -113,7 +239,7 @@ mergeInto(LibraryManager.library, {
   qb_canvas_height: function() { return QBC.screenCanvas().height; },
 
   qb_frame_begin__deps: ['$QBC'],
-  qb_frame_begin: function(target, sx, sy) {
+  qb_frame_begin: function(target, sx, sy, boxes, count) {
     var canvas;
     if (target === 1) {
       canvas = QBC.shotCanvas || (QBC.shotCanvas = document.createElement('canvas'));
@@ -121,6 +247,7 @@ mergeInto(LibraryManager.library, {
       canvas.height = Math.round(800 * sy);
     } else {
       canvas = QBC.screenCanvas();
+      QBC.frame++;
     }
     QBC.sx = sx;
     QBC.sy = sy;
@@ -130,12 +257,29 @@ mergeInto(LibraryManager.library, {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    QBC.clipped = count > 0;
+    if (QBC.clipped) {
+      // Painted in part: only the changed boxes, everything else kept as it is.
+      ctx.save();
+      ctx.beginPath();
+      for (var i = 0; i < count; i++) {
+        var b = (boxes >> 2) + 4 * i;
+        ctx.rect(HEAP32[b], HEAP32[b + 1], HEAP32[b + 2] - HEAP32[b], HEAP32[b + 3] - HEAP32[b + 1]);
+      }
+      ctx.clip();
+      ctx.fill();
+    } else {
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+    }
     ctx.setTransform(sx, 0, 0, sy, 0, 0);
     QBC.ctx = ctx;
   },
   qb_frame_end__deps: ['$QBC'],
-  qb_frame_end: function() { return QBC.missing === 0 ? 1 : 0; },
+  qb_frame_end: function() {
+    if (QBC.clipped) QBC.ctx.restore();
+    QBC.clipped = false;
+    return QBC.missing === 0 ? 1 : 0;
+  },
 
   qb_save__deps: ['$QBC'],
   qb_save: function() { QBC.ctx.save(); },
@@ -157,28 +301,99 @@ mergeInto(LibraryManager.library, {
   },
 
   qb_picture__deps: ['$QBC'],
-  qb_picture: function(pathPtr, w, h, alpha) {
-    var raster = QBC.raster(UTF8ToString(pathPtr), w, h);
+  qb_picture: function(pathPtr, w, h, detail, alpha, plain) {
+    var path = UTF8ToString(pathPtr);
+    var ctx = QBC.ctx;
+    if (!plain && detail >= 1) {
+      var entry = QBC.image(path);
+      if (entry.failed) return;
+      if (!entry.ready) {
+        entry.wanted = true;
+        QBC.missing++;
+        return;
+      }
+      ctx.save();
+      ctx.globalAlpha = alpha;
+      ctx.drawImage(entry.el, 0, 0, w, h);
+      ctx.restore();
+      return;
+    }
+    var rsx = QBC.sx * detail, rsy = QBC.sy * detail;
+    var raster = QBC.raster(path, w, h, rsx, rsy, detail < 1);
     if (raster === 'failed') return;
     if (!raster) {
       QBC.missing++;
       return;
     }
-    var ctx = QBC.ctx;
+    var source = raster.direct || raster;
     var m = ctx.getTransform();
     ctx.save();
     ctx.globalAlpha = alpha;
-    // The bitmap already carries the device scale: undo it here.
-    var plain = Math.abs(m.b) < 1e-9 && Math.abs(m.c) < 1e-9 && Math.abs(m.a - QBC.sx) < 1e-6 &&
-                Math.abs(m.d - QBC.sy) < 1e-6;
     if (plain) {
+      // The bitmap already carries the device scale: copied to whole pixels.
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.drawImage(raster, Math.round(m.e), Math.round(m.f));
+      ctx.drawImage(source, Math.round(m.e), Math.round(m.f), raster.width, raster.height);
     } else {
-      ctx.scale(1 / QBC.sx, 1 / QBC.sy);
-      ctx.drawImage(raster, 0, 0);
+      // A coarse bitmap is smooth by its picture's own account: enlarged pixel by pixel.
+      ctx.imageSmoothingEnabled = false;
+      ctx.scale(1 / rsx, 1 / rsy);
+      ctx.drawImage(source, 0, 0, raster.width, raster.height);
     }
     ctx.restore();
+  },
+
+  qb_picture_ready__deps: ['$QBC'],
+  qb_picture_ready: function(pathPtr, w, h, detail, sx, sy, plain) {
+    var path = UTF8ToString(pathPtr);
+    if ((plain || detail < 1) && QBC.rasters.has(QBC.rasterKey(path, sx * detail, sy * detail))) return 1;
+    var entry = QBC.image(path);
+    if (entry.failed) return -1;
+    if (entry.ready) return 1;
+    entry.wanted = true;
+    return 0;
+  },
+
+  // Makes the bitmap of one picture a recent frame drew from its SVG, the newest first,
+  // taking the room of older frames' bitmaps only; 1 when it made one.
+  qb_rasterise_shown__deps: ['$QBC'],
+  qb_rasterise_shown: function() {
+    var shown = Array.from(QBC.direct.entries()).reverse();
+    for (var i = 0; i < shown.length; i++) {
+      var key = shown[i][0], p = shown[i][1];
+      QBC.direct.delete(key);
+      var entry = QBC.images.get(p.path);
+      if (QBC.rasters.has(key) || !entry || !entry.ready || p.frame < QBC.frame - 3) continue;
+      var older = function(c) { return c.qbFrame < p.frame; };
+      if (!QBC.makeRoom(QBC.bytesFor(p.w, p.h, p.rsx, p.rsy), older)) continue;
+      QBC.makeRaster(key, entry, p.w, p.h, p.rsx, p.rsy).qbFrame = p.frame;
+      return 1;
+    }
+    return 0;
+  },
+
+  qb_picture_decode__deps: ['$QBC'],
+  qb_picture_decode: function(pathPtr) { QBC.decodeAhead(UTF8ToString(pathPtr)); },
+
+  qb_look_ahead_begin__deps: ['$QBC'],
+  qb_look_ahead_begin: function() { QBC.ahead++; },
+  // 1 when it made a bitmap, 0 when there was nothing to make or no room for it, 2 while
+  // the picture is decoding. Made ahead of need, a bitmap takes the room of earlier frames' and earlier looks
+  // ahead's only, never the screen's nor this look ahead's nearer ones.
+  qb_picture_prefetch__deps: ['$QBC'],
+  qb_picture_prefetch: function(pathPtr, w, h, detail, sx, sy) {
+    var path = UTF8ToString(pathPtr);
+    var rsx = sx * detail, rsy = sy * detail;
+    var key = QBC.rasterKey(path, rsx, rsy);
+    if (QBC.rasters.has(key) || !QBC.decodeAhead(path)) return 0;
+    var entry = QBC.image(path);
+    if (entry.failed) return 0;
+    if (!entry.ready) return 2;  // decoding: asked again at a later step
+    var mayGo = function(c) { return c.qbFrame !== QBC.frame && c.qbAhead !== QBC.ahead; };
+    if (!QBC.makeRoom(QBC.bytesFor(w, h, rsx, rsy), mayGo)) return 0;  // decoded, at least
+    var canvas = QBC.makeRaster(key, entry, w, h, rsx, rsy);
+    canvas.qbFrame = 0;
+    canvas.qbAhead = QBC.ahead;
+    return 1;
   },
 
   qb_text__deps: ['$QBC'],
@@ -201,48 +416,42 @@ mergeInto(LibraryManager.library, {
     ctx.restore();
   },
 
+  qb_text_extent__deps: ['$QBC'],
+  qb_text_extent: function(textPtr, fontPtr, sizePx, width, out) {
+    var ctx = QBC.measureCtx || (QBC.measureCtx = document.createElement('canvas').getContext('2d'));
+    ctx.font = UTF8ToString(fontPtr).replace('%PX%', sizePx.toFixed(2));
+    var lines = QBC.wrap(ctx, UTF8ToString(textPtr), width);
+    var widest = 0;
+    lines.forEach(function(line) { widest = Math.max(widest, ctx.measureText(line).width); });
+    HEAPF64[out >> 3] = lines.length;
+    HEAPF64[(out >> 3) + 1] = widest;
+  },
+
+  // A layer for the canvas-pixel box x0, y0 to x1, y1, drawn through the same transform.
   qb_group_begin__deps: ['$QBC'],
-  qb_group_begin: function() {
+  qb_group_begin: function(x0, y0, x1, y1) {
     var parent = QBC.ctx;
-    var layer = QBC.pool.pop() || document.createElement('canvas');
-    if (layer.width !== parent.canvas.width || layer.height !== parent.canvas.height) {
-      layer.width = parent.canvas.width;
-      layer.height = parent.canvas.height;
-    }
+    var w = x1 - x0, h = y1 - y0;
+    var layer = QBC.layer(w, h);
     var ctx = layer.getContext('2d');
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.clearRect(0, 0, layer.width, layer.height);
-    ctx.setTransform(parent.getTransform());
-    QBC.layers.push({ layer: layer, parent: parent });
+    var m = parent.getTransform();
+    ctx.setTransform(m.a, m.b, m.c, m.d, m.e - x0, m.f - y0);
+    QBC.layers.push({ layer: layer, parent: parent, x: x0, y: y0, w: w, h: h });
     QBC.ctx = ctx;
   },
   qb_group_end__deps: ['$QBC'],
   qb_group_end: function(alpha) {
-    var top = QBC.layers.pop();
-    var ctx = top.parent;
-    QBC.ctx = ctx;
-    ctx.save();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = alpha;
-    ctx.drawImage(top.layer, 0, 0);
-    ctx.restore();
-    QBC.pool.push(top.layer);
+    QBC.composite(function(ctx) { ctx.globalAlpha = alpha; }, 1);
   },
-  // The layer's silhouette blurred in the glow colour under it: the halo.
+  // The layer's silhouette blurred in the glow colour under it, twice for its strength: the
+  // halo.
   qb_glow_end__deps: ['$QBC'],
   qb_glow_end: function(colour, glowAlpha, radius, alpha) {
-    var top = QBC.layers.pop();
-    var ctx = top.parent;
-    QBC.ctx = ctx;
-    ctx.save();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = alpha;
-    ctx.shadowColor = QBC.rgba(colour, Math.min(1, glowAlpha));
-    ctx.shadowBlur = radius * Math.max(QBC.sx, QBC.sy);
-    ctx.drawImage(top.layer, 0, 0);
-    ctx.drawImage(top.layer, 0, 0);
-    ctx.restore();
-    QBC.pool.push(top.layer);
+    QBC.composite(function(ctx) {
+      ctx.globalAlpha = alpha;
+      ctx.shadowColor = QBC.rgba(colour, Math.min(1, glowAlpha));
+      ctx.shadowBlur = radius * Math.max(QBC.sx, QBC.sy);
+    }, 2);
   },
 
   qb_shot_save__deps: ['$QBC'],

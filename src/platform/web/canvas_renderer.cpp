@@ -1,25 +1,44 @@
 #include "platform/web/canvas_renderer.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <sstream>
 #include <string>
 
+#include "platform/core/fnv_hash.h"
 #include "platform/display/picture.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
+#include "platform/render/occlusion.h"
+#include "platform/render/upcoming_pictures.h"
 
 extern "C" {
-void qb_frame_begin(int target, double sx, double sy);
+// boxes: count areas of x0, y0, x1, y1 canvas pixels to paint; none for the whole canvas.
+void qb_frame_begin(int target, double sx, double sy, const int* boxes, int count);
 int qb_frame_end();
 void qb_save();
 void qb_restore();
 void qb_transform(double a, double b, double c, double d, double e, double f);
 void qb_clip_rect(double x, double y, double w, double h);
 void qb_clip_circle(double cx, double cy, double r);
-void qb_picture(const char* path, double w, double h, double alpha);
+// plain: drawn at the device scale, untilted, so that a bitmap made at that scale is copied
+// pixel for pixel; any other picture is drawn from its SVG through the transform itself.
+void qb_picture(const char* path, double w, double h, double detail, double alpha, int plain);
+// 1 when the picture can be drawn at once, 0 while it is decoding, -1 when it never can.
+int qb_picture_ready(const char* path, double w, double h, double detail, double sx, double sy, int plain);
+int qb_rasterise_shown();
+void qb_look_ahead_begin();
+// Starts decoding a picture when there is free room among the decoded ones.
+void qb_picture_decode(const char* path);
+// 1 when it made a bitmap, 0 when there was nothing to make or no room for it (decoded,
+// at least), 2 while the picture is still decoding.
+int qb_picture_prefetch(const char* path, double w, double h, double detail, double sx, double sy);
 void qb_text(const char* text, const char* font, double sizePx, int colour, double alpha, double width,
              double height, int align);
-void qb_group_begin();
+// out: the number of lines the text wraps to, and the widest line's width.
+void qb_text_extent(const char* text, const char* font, double sizePx, double width, double* out);
+void qb_group_begin(int x0, int y0, int x1, int y1);
 void qb_group_end(double alpha);
 void qb_glow_end(int colour, double glowAlpha, double radius, double alpha);
 int qb_canvas_width();
@@ -29,6 +48,8 @@ int qb_canvas_height();
 namespace platform {
 
 namespace {
+
+enum Target { kScreen = 0, kShot = 1 };
 
 struct CssFont {
   std::string family;  // CSS font: style and family, size given apart
@@ -59,70 +80,314 @@ CssFont cssFont(const std::string& pango) {
   return {std::string(bold ? "bold " : "") + "%PX%px '" + family + "', sans-serif", points * 96.0 / 72.0};
 }
 
-void drawNode(DisplayObject& node, double inheritedAlpha);
+// DejaVu Sans: ascent 0.928 and line height 1.164 of the size (qb_text lays lines so).
+constexpr double kLineHeight = 1.164;
 
-void drawContent(DisplayObject& node, double alpha) {
-  switch (node.kind()) {
-    case DisplayObject::Kind::Picture: {
-      SvgAsset& asset = static_cast<Picture&>(node).asset();
-      if (asset.width() > 0) qb_picture(asset.path().c_str(), asset.width(), asset.height(), alpha);
-      break;
-    }
-    case DisplayObject::Kind::Text: {
-      auto& text = static_cast<TextField&>(node);
-      if (text.text.empty()) break;
-      const CssFont font = cssFont(text.font);
-      qb_text(text.text.c_str(), font.family.c_str(), font.sizePx, static_cast<int>(text.colour), alpha, text.width,
-              text.height, static_cast<int>(text.align));
-      break;
-    }
-    case DisplayObject::Kind::Clip: break;
-  }
-  for (const auto& child : node.children()) drawNode(*child, alpha);
+Rect meet(const Rect& a, const Rect& b) {
+  const double l = std::fmax(a.x, b.x), t = std::fmax(a.y, b.y);
+  const double r = std::fmin(a.x + a.w, b.x + b.w), bottom = std::fmin(a.y + a.h, b.y + b.h);
+  return r > l && bottom > t ? Rect{l, t, r - l, bottom - t} : Rect{};
 }
 
-void drawNode(DisplayObject& node, double inheritedAlpha) {
+bool overlaps(const PixelBox& a, const PixelBox& b) { return !a.clippedTo(b).empty(); }
+
+struct Needed {
+  SvgAsset* asset;
+  PixelBox box;
+  bool plain;
+};
+
+// One walk of the tree, noting what it would draw or drawing it. What it tracks itself
+// (the transform to canvas pixels and the clips' extents) mirrors the canvas's state.
+struct Walk {
+  double sx, sy;
+  Affine m;   // user space to canvas pixels
+  Rect clip;  // canvas-pixel extents of the clips on the way down
+  std::uint64_t through = 0;  // digest of the clips and effects the content is drawn through
+  double haloReach = 0;       // canvas pixels that halos around it reach past a drawn item
+  DrawnFrame* noted = nullptr;          // when noting
+  std::vector<Needed>* needed = nullptr;  // when noting: the pictures and where they go
+  const std::vector<PixelBox>* areas = nullptr;  // when painting in part: what is painted
+  TextAreaCache* texts = nullptr;                // where texts reach, when kept between frames
+
+  Walk(double sx_, double sy_, const Rect& canvas) : sx(sx_), sy(sy_), m{sx_, 0, 0, sy_, 0, 0}, clip(canvas) {}
+  bool noting() const { return noted != nullptr; }
+  // Two pixels around an item for smoothing and for a bitmap copied to the nearest pixel.
+  PixelBox boxOf(const Rect& local) const { return PixelBox::around(m.mapRect(local), haloReach + 2); }
+  bool visible(const Rect& local) const { return !meet(m.mapRect(local), clip).empty(); }
+  bool painted(const PixelBox& box) const {
+    if (!areas) return true;
+    for (const PixelBox& a : *areas)
+      if (overlaps(a, box)) return true;
+    return false;
+  }
+  // A bitmap of the picture at the device scale is copied pixel for pixel. Enlarged,
+  // shrunk or turned, the same bitmap would be resampled, and its pixels would differ from
+  // the SVG drawn there: such pictures are always drawn from their SVG.
+  bool plain(SvgAsset& asset) const {
+    return asset.detail() >= 1 && std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && std::fabs(m.a - sx) < 1e-6 &&
+           std::fabs(m.d - sy) < 1e-6;
+  }
+  void note(const DisplayObject& object, FnvHash look, const PixelBox& box) const {
+    look.mix(through).mix(m.a).mix(m.b).mix(m.c).mix(m.d).mix(m.tx).mix(m.ty);
+    noted->push_back({&object, look.value(), box});
+  }
+};
+
+void drawPicture(Picture& picture, const Walk& w, double alpha) {
+  SvgAsset& asset = picture.asset();
+  if (asset.width() <= 0) return;
+  const Rect area{0, 0, asset.width(), asset.height()};
+  // Strips scrolled out of their window and the like: drawing nothing, they need no bitmap.
+  if (!w.visible(area)) return;
+  const PixelBox box = w.boxOf(area);
+  if (w.noting()) {
+    w.note(picture, FnvHash().mix(&asset).mix(alpha), box);
+    w.needed->push_back({&asset, box, w.plain(asset)});
+    return;
+  }
+  if (w.painted(box))
+    qb_picture(asset.path().c_str(), asset.width(), asset.height(), asset.detail(), alpha, w.plain(asset) ? 1 : 0);
+}
+
+// Where a text's letters reach in its own units: its box, and the lines it wraps to.
+Rect textArea(const TextField& text, const CssFont& font) {
+  double extent[2] = {1, 0};
+  qb_text_extent(text.text.c_str(), font.family.c_str(), font.sizePx, text.width, extent);
+  const double lines = extent[0] * font.sizePx * kLineHeight;
+  const double top = std::fmax(0, (text.height - lines) / 2);
+  const double widest = extent[1];
+  const double left = text.align == TextField::Align::Centre ? (text.width - widest) / 2
+                      : text.align == TextField::Align::Right ? text.width - widest
+                                                              : 0;
+  // A tenth of the size more for letters leaning past their advance.
+  const double pad = font.sizePx * 0.1;
+  const double l = std::fmin(0, left) - pad, t = std::fmin(0, top) - pad;
+  const double r = std::fmax(text.width, left + widest) + pad, b = std::fmax(text.height, top + lines) + pad;
+  return {l, t, r - l, b - t};
+}
+
+void drawText(TextField& text, const Walk& w, double alpha) {
+  if (text.text.empty()) return;
+  const CssFont font = cssFont(text.font);
+  const auto measure = [&] { return textArea(text, font); };
+  const Rect area = w.texts ? w.texts->of(text, w.sx, w.sy, measure) : measure();
+  if (!w.visible(area)) return;
+  const PixelBox box = w.boxOf(area);
+  if (w.noting()) {
+    w.note(text,
+           FnvHash().mix(text.text).mix(text.font).mix(static_cast<std::uint64_t>(text.colour))
+               .mix(static_cast<std::uint64_t>(text.align)).mix(text.width).mix(text.height).mix(alpha),
+           box);
+    return;
+  }
+  if (w.painted(box))
+    qb_text(text.text.c_str(), font.family.c_str(), font.sizePx, static_cast<int>(text.colour), alpha, text.width,
+            text.height, static_cast<int>(text.align));
+}
+
+void drawNode(DisplayObject& node, const Walk& outer, double inheritedAlpha);
+
+void drawContent(DisplayObject& node, const Walk& w, double alpha) {
+  switch (node.kind()) {
+    case DisplayObject::Kind::Picture: drawPicture(static_cast<Picture&>(node), w, alpha); break;
+    case DisplayObject::Kind::Text: drawText(static_cast<TextField&>(node), w, alpha); break;
+    case DisplayObject::Kind::Clip: break;
+  }
+  // What an opaque later sibling covers wholly is neither drawn nor keeps its bitmaps.
+  const auto& children = node.children();
+  for (size_t i = static_cast<size_t>(coveredChildren(node)); i < children.size(); ++i)
+    drawNode(*children[i], w, alpha);
+}
+
+// How far halos inside the node reach past its bounds.
+double glowReach(const DisplayObject& node) {
+  double reach = node.glow ? node.glow->radius : 0;
+  for (const auto& child : node.children()) reach = std::fmax(reach, glowReach(*child));
+  return reach;
+}
+
+double stretch(const Affine& m) { return std::fmax(std::fabs(m.a) + std::fabs(m.c), std::fabs(m.b) + std::fabs(m.d)); }
+
+// The walk a node's content is seen through: what the node's own clips and effects do to
+// its content's pixels joins the digest, and a halo spreads its boxes.
+Walk throughNode(DisplayObject& node, const Walk& w, bool group) {
+  Walk inner = w;
+  if (!node.mask && !node.iris && !node.glow && !group) return inner;
+  FnvHash h;
+  h.mix(w.through).mix(w.clip.x).mix(w.clip.y).mix(w.clip.w).mix(w.clip.h);
+  if (node.iris) {
+    const Rect b = node.bounds();
+    h.mix(static_cast<std::uint64_t>(node.iris->shape)).mix(node.iris->progress).mix(b.x).mix(b.y).mix(b.w).mix(b.h);
+  }
+  if (node.glow) {
+    h.mix(static_cast<std::uint64_t>(node.glow->colour)).mix(node.glow->alpha).mix(node.glow->radius);
+    inner.haloReach += node.glow->radius * stretch(w.m);
+  }
+  if (node.glow || group) h.mix(node.alpha);  // their content is drawn whole, then faded
+  inner.through = h.value();
+  return inner;
+}
+
+// A scratch layer kept to the node's own area and what is drawn: a layer the size of the
+// canvas is 12 MiB on a phone.
+PixelBox layerBox(DisplayObject& node, const Walk& w) {
+  const double pad = glowReach(node) + 1;
+  const Rect b = node.bounds();
+  const Rect around{b.x - pad, b.y - pad, b.w + 2 * pad, b.h + 2 * pad};
+  PixelBox box = PixelBox::around(meet(w.m.mapRect(around), w.clip));
+  if (w.areas) {
+    // A halo reaches into the painted area from content outside it: that content stays.
+    PixelBox painted;
+    for (const PixelBox& a : *w.areas) painted = painted.united(a);
+    const int reach = static_cast<int>(std::ceil(pad * stretch(w.m)));
+    box = box.clippedTo({painted.x0 - reach, painted.y0 - reach, painted.x1 + reach, painted.y1 + reach});
+  }
+  return box;
+}
+
+void drawNode(DisplayObject& node, const Walk& outer, double inheritedAlpha) {
   if (!node.visible) return;
   const double alpha = inheritedAlpha * node.alpha;
   if (alpha <= 0.001) return;
-  qb_save();
-  if (node.mask) qb_clip_rect(node.mask->x, node.mask->y, node.mask->w, node.mask->h);
+  const bool drawing = !outer.noting();
+  Walk w = outer;
+  if (drawing) qb_save();
+  if (node.mask) {
+    w.clip = meet(w.clip, w.m.mapRect(*node.mask));
+    if (drawing) qb_clip_rect(node.mask->x, node.mask->y, node.mask->w, node.mask->h);
+  }
   const Affine t = node.localTransform();
-  qb_transform(t.a, t.b, t.c, t.d, t.tx, t.ty);
+  w.m = t.then(w.m);
+  if (drawing) qb_transform(t.a, t.b, t.c, t.d, t.tx, t.ty);
   if (node.iris) {
     const Rect b = node.bounds();
     const Point c = b.centre();
     const double p = std::fmax(node.iris->progress, 0.0);
-    if (node.iris->shape == Iris::Shape::Circle) {
-      qb_clip_circle(c.x, c.y, std::hypot(b.w, b.h) / 2 * p);
-    } else {
-      const double hw = b.w / 2 * p, hh = b.h / 2 * p;
-      qb_clip_rect(c.x - hw, c.y - hh, 2 * hw, 2 * hh);
-    }
+    const bool circle = node.iris->shape == Iris::Shape::Circle;
+    const double hw = circle ? std::hypot(b.w, b.h) / 2 * p : b.w / 2 * p;
+    const double hh = circle ? hw : b.h / 2 * p;
+    w.clip = meet(w.clip, w.m.mapRect({c.x - hw, c.y - hh, 2 * hw, 2 * hh}));
+    if (drawing) circle ? qb_clip_circle(c.x, c.y, hw) : qb_clip_rect(c.x - hw, c.y - hh, 2 * hw, 2 * hh);
   }
   const bool group = node.kind() == DisplayObject::Kind::Clip && node.alpha < 0.999 && node.numChildren() > 1;
-  if (node.glow) {
-    qb_group_begin();
-    drawContent(node, 1.0);
-    qb_glow_end(static_cast<int>(node.glow->colour), node.glow->alpha, node.glow->radius, alpha);
-  } else if (group) {
-    // Children of a translucent clip must not show through each other.
-    qb_group_begin();
-    drawContent(node, 1.0);
-    qb_group_end(alpha);
+  const Walk inner = throughNode(node, w, group);
+  if (!drawing) {
+    drawContent(node, inner, node.glow || group ? 1.0 : alpha);
+    return;
+  }
+  if (node.glow || group) {
+    // Children of a translucent clip must not show through each other; a halo is the
+    // silhouette of all its content.
+    const PixelBox box = layerBox(node, w);
+    if (!box.empty()) {
+      qb_group_begin(box.x0, box.y0, box.x1, box.y1);
+      drawContent(node, inner, 1.0);
+      if (node.glow)
+        qb_glow_end(static_cast<int>(node.glow->colour), node.glow->alpha, node.glow->radius, alpha);
+      else
+        qb_group_end(alpha);
+    }
   } else {
-    drawContent(node, alpha);
+    drawContent(node, inner, alpha);
   }
   qb_restore();
 }
 
+// The game's tree and the overlay above it; an advert over all that is shown hides the
+// game: it is neither drawn nor keeps bitmaps.
+void walkStage(const Stage& stage, const Walk& w) {
+  Clip* overlay = stage.overlay();
+  const Rect shown{w.clip.x / w.sx, w.clip.y / w.sy, w.clip.w / w.sx, w.clip.h / w.sy};
+  if (!(overlay && covers(*overlay, shown))) drawNode(stage.root(), w, 1.0);
+  if (overlay) drawNode(*overlay, w, 1.0);
+}
+
 }  // namespace
 
-bool renderStage(const Stage& stage, CanvasTarget target, double sx, double sy) {
-  qb_frame_begin(static_cast<int>(target), sx, sy);
-  drawNode(stage.root(), 1.0);
-  if (Clip* overlay = stage.overlay()) drawNode(*overlay, 1.0);
+bool renderShot(const Stage& stage, double scale) {
+  qb_frame_begin(kShot, scale, scale, nullptr, 0);
+  walkStage(stage, Walk(scale, scale, {0, 0, Stage::kWidth * scale, Stage::kHeight * scale}));
   return qb_frame_end() != 0;
+}
+
+bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
+  const Rect canvas{0, 0, static_cast<double>(canvasWidth()), static_cast<double>(canvasHeight())};
+  DrawnFrame now;
+  std::vector<Needed> needed;
+  Walk noting(sx, sy, canvas);
+  noting.noted = &now;
+  noting.needed = &needed;
+  noting.texts = &texts_;
+  walkStage(stage, noting);
+  texts_.endFrame();  // the frame just noted asked for every text it shows
+
+  const PixelBox screen = PixelBox::around(canvas);
+  std::vector<PixelBox> areas = known_ ? changedAreas(last_, now, screen) : std::vector<PixelBox>{screen};
+  painted_.clear();
+  if (areas.empty()) {
+    last_ = std::move(now);
+    return true;
+  }
+  bool ready = true;  // every picture not ready starts decoding now
+  for (const Needed& n : needed) {
+    bool shown = false;
+    for (const PixelBox& a : areas) shown = shown || overlaps(a, n.box);
+    if (shown && qb_picture_ready(n.asset->path().c_str(), n.asset->width(), n.asset->height(), n.asset->detail(), sx,
+                                  sy, n.plain ? 1 : 0) == 0)
+      ready = false;
+  }
+  if (!ready) return false;
+
+  std::vector<int> boxes;
+  for (const PixelBox& a : areas) boxes.insert(boxes.end(), {a.x0, a.y0, a.x1, a.y1});
+  qb_frame_begin(kScreen, sx, sy, boxes.data(), static_cast<int>(areas.size()));
+  Walk painting(sx, sy, canvas);
+  painting.areas = &areas;
+  painting.texts = &texts_;
+  walkStage(stage, painting);
+  if (qb_frame_end() == 0) {
+    known_ = false;  // a bitmap went missing after all: the next frame is painted whole
+    return false;
+  }
+  last_ = std::move(now);
+  known_ = true;
+  painted_ = std::move(areas);
+  return true;
+}
+
+bool PictureLookAhead::step(const Stage& stage, double sx, double sy) {
+  // What the screen drew from its SVGs first: a clock tick then copies bitmaps.
+  if (qb_rasterise_shown()) return true;
+  const std::uint64_t digest = upcomingDigest(stage.root());
+  if (!listed_ || digest != digest_) {
+    listed_ = true;
+    digest_ = digest;
+    pictures_ = upcomingPictures(stage.root());
+    // The nearest only: the page keeps 128 pictures decoded, and those the screen shows
+    // must stay among them.
+    constexpr std::size_t kMostAhead = 48;
+    if (pictures_.size() > kMostAhead) pictures_.resize(kMostAhead);
+    next_ = 0;
+    qb_look_ahead_begin();
+    // All their decoding asked for at once: the browser fetches and parses them in its own
+    // time, and the steps that follow wait for each in turn.
+    struct stat file;
+    for (const auto& asset : pictures_)
+      if (stat(asset->path().c_str(), &file) == 0) qb_picture_decode(asset->path().c_str());
+    return true;
+  }
+  while (next_ < pictures_.size()) {
+    SvgAsset& asset = *pictures_[next_++];
+    // A picture whose file has not arrived yet is left alone: reading it now would mark it
+    // broken for good.
+    struct stat file;
+    if (stat(asset.path().c_str(), &file) != 0 || asset.width() <= 0) continue;
+    const int done = qb_picture_prefetch(asset.path().c_str(), asset.width(), asset.height(), asset.detail(), sx, sy);
+    if (done == 2) --next_;  // the same picture again at the next step
+    if (done > 0) return true;
+  }
+  return false;
 }
 
 int canvasWidth() { return qb_canvas_width(); }

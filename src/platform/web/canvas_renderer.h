@@ -1,17 +1,56 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/drawn_frame.h"
+#include "platform/render/text_area_cache.h"
 
 namespace platform {
 
 class Stage;
+class SvgAsset;
 
-// Where a frame is drawn: the page's canvas, or a 480 x 800 canvas for screenshots.
-enum class CanvasTarget { Screen = 0, Shot = 1 };
+// Draws the stage (game and overlay) whole on a 480 x 800 canvas of its own, for shots,
+// `scale` canvas pixels to the stage unit. False when some picture was still being decoded.
+bool renderShot(const Stage& stage, double scale);
 
-// Draws the stage (game and overlay) on a canvas 2D context; sx, sy map stage units to
-// canvas pixels (the exact fit). Pictures are the browser's own decoding of our SVGs, kept
-// as bitmaps per scale. False when some picture was still being decoded: the page draws
-// again once it is ready.
-bool renderStage(const Stage& stage, CanvasTarget target, double sx, double sy);
+// Paints frames of the stage on the page's canvas, which keeps its pixels from one frame
+// to the next, only where the new frame differs from the last one painted: a clock tick
+// paints the clock's box. sx, sy map stage units to canvas pixels (the exact fit).
+// Pictures are the browser's own decoding of our SVGs, kept as bitmaps per scale.
+class CanvasPainter {
+ public:
+  // False when a picture the changed area shows is still being decoded: nothing is painted
+  // then, so the screen keeps the last whole frame, and the page paints again once the
+  // picture is ready.
+  bool paint(const Stage& stage, double sx, double sy);
+  // The canvas no longer holds the last frame (resized, or a whole repaint wanted).
+  void forget() { known_ = false; }
+  // The device areas the last paint covered: none when nothing changed.
+  const std::vector<PixelBox>& painted() const { return painted_; }
+
+ private:
+  DrawnFrame last_;
+  TextAreaCache texts_;
+  std::vector<PixelBox> painted_;
+  bool known_ = false;
+};
+
+// Decodes and rasterises ahead of need, one picture a step, what the next taps may show
+// (upcomingPictures), within the bitmap budget and leaving the screen's own bitmaps alone.
+class PictureLookAhead {
+ public:
+  // One step; false once there is nothing left to do for what the stage shows now.
+  bool step(const Stage& stage, double sx, double sy);
+
+ private:
+  bool listed_ = false;
+  std::uint64_t digest_ = 0;
+  std::vector<std::shared_ptr<SvgAsset>> pictures_;
+  std::size_t next_ = 0;
+};
 
 // The page's canvas size in pixels.
 int canvasWidth();

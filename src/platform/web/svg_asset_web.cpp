@@ -24,11 +24,15 @@ bool SvgAsset::load() {
   }
   width_ = size->width;
   height_ = size->height;
+  detail_ = size->detail;
+  // Only what a picture declares: the browser's pixels are not read back to find out.
+  declaredOpaque_ = opaque_ = size->opaque;
   return true;
 }
 
 double SvgAsset::width() { return load() ? width_ : 0; }
 double SvgAsset::height() { return load() ? height_ : 0; }
+double SvgAsset::detail() { return load() ? detail_ : 1; }
 
 std::shared_ptr<SvgAsset> SvgLibrary::get(const std::string& relativePath) {
   auto& slot = assets_[relativePath];
