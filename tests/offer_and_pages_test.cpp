@@ -118,9 +118,12 @@ TEST_F(OfferAndPages, AdvertsOffPlaysWithoutAnyOfThem) {
   start();
   run("wait 10100\nexpect services.interstitialShowing false\ntap play_btn\ntap next_btn\nwait 1000\n"
       "expect services.bannerShown false\n");
+  // No count-down either: nothing would follow it, and it would hold the clock for nothing.
   act([&] { ads().f.timeCnt = 1; });
-  run("wait 4000\nexpect nMc.label ends\nexpect services.interstitialShowing false\n"
-      "tap walk_btn\ntap watch_vid.vid_Btn\nwait 1000\nexpect watch_vid.visible false\n"
+  const int seconds = ads().f.timerunss;
+  run("wait 4000\nexpect nMc.frame 1\nexpect services.interstitialShowing false\n");
+  EXPECT_EQ(ads().f.timerunss, seconds + 4);
+  run("tap walk_btn\ntap watch_vid.vid_Btn\nwait 1000\nexpect watch_vid.visible false\n"
       "tap mute_btn\nwait 300\ntap mute_bg.rateBtn\n");
   const nlohmann::json s = services();
   EXPECT_EQ(s["bannersAsked"], 0);

@@ -65,6 +65,11 @@ class Ads : public platform::Clip {
   void handleDeactivate();
   void handleKeys(platform::KeyEvent& event);
 
+  // A play-through is under way with nothing in front of it: the app is in front, and no
+  // advert card, no-network notice, walkthrough offer or hint card covers it. The clock, the
+  // advert tick and music restarts each ask this before their own conditions.
+  bool playInFront() const;
+
   platform::Runtime& runtime() { return services.runtime; }
   bool inRoom() const { return currentFrame() >= kFirstRoom && currentFrame() <= kLastRoom; }
 
