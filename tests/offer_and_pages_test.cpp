@@ -32,6 +32,17 @@ TEST_F(OfferAndPages, AcceptanceWithoutAnAdvertOpensThePage) {
   EXPECT_EQ(services()["opened"].size(), 1u);
 }
 
+// Declining while the video is still on its way withdraws it: nothing shows, nothing opens.
+TEST_F(OfferAndPages, DecliningWhileTheVideoLoadsCancelsIt) {
+  newGameWithAdverts();
+  run("tap walk_btn\ntap watch_vid.vid_Btn\nwait 300\ntap watch_vid.vidNo_Btn\nwait 3000\n"
+      "expect services.videoShowing false\nexpect services.videosShown 0\nexpect MyVar.screenDismiss false\n");
+  EXPECT_TRUE(services()["opened"].empty());
+  EXPECT_TRUE(musicPlaying());
+  // The next acceptance asks afresh and plays.
+  run("tap walk_btn\ntap watch_vid.vid_Btn\nwait 900\nexpect services.videoShowing true\n");
+}
+
 TEST_F(OfferAndPages, DecliningRestartsTheMusicUnlessSwitchedOff) {
   newGameWithAdverts();
   run("tap walk_btn\ntap watch_vid.vidNo_Btn\nexpect watch_vid.visible false\nexpect MyVar.Hint_clicked false\n");
@@ -109,6 +120,21 @@ TEST_F(OfferAndPages, RatingPromptOnTheThirdLaunch) {
     }
     EXPECT_EQ(asked, c.asksAgainWithinThreeLaunches);
   }
+}
+
+// At the third launch the prompt stands over the loader's interstitial: the back key closes
+// the front-most card first, then the one beneath, and only then the app.
+TEST_F(OfferAndPages, TheBackKeyClosesTheFrontMostCardFirst) {
+  for (int launch = 1; launch <= 3; ++launch) {
+    start();
+    run("wait 10100\n");
+  }
+  run("expect services.ratingShowing true\nexpect services.interstitialShowing true\n");
+  run("key Escape\nexpect services.ratingShowing false\nexpect services.interstitialShowing true\n");
+  run("key Escape\nexpect services.interstitialShowing false\n");
+  EXPECT_FALSE(session->lifecycle.closeRequested());
+  run("key Escape\n");
+  EXPECT_TRUE(session->lifecycle.closeRequested());
 }
 
 TEST_F(OfferAndPages, AdvertsOffPlaysWithoutAnyOfThem) {
