@@ -22,7 +22,8 @@ void AdvertsAndPrompts::setUp(Ads& ads) {
     cur_video_zone_ = settings.videoZoneId;
     p_.video.configure(cur_app_id_, cur_video_zone_);
   }
-  if (p_.rating.supported()) {
+  // Without a page to rate on the prompt would offer what cannot be done.
+  if (p_.rating.supported() && !pages_.rating.empty()) {
     p_.rating.create({settings.storeId, "Rate This App", "If you like this app, please rate it!", "Rate Now",
                       "Ask Me Later", "Don't ask again", 0, 3, 0});
     // Its outcomes change nothing in the game.

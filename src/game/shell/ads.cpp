@@ -38,6 +38,14 @@ void Ads::wireButton(const std::string& name, PointerEventType type, const std::
   platform::makeButton(object(name), type, key, std::move(action), handCursor);
 }
 
+void Ads::wireRateButton(platform::DisplayObject& button) {
+  if (services.settings.ratingUrl.empty()) {
+    button.visible = false;
+    return;
+  }
+  platform::makeButton(button, PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
+}
+
 void Ads::resetvaribl() {
   const PlayFields start;
   f.once = start.once;
