@@ -148,6 +148,21 @@ TEST_F(OfferAndPages, RatingPromptOnTheThirdLaunch) {
   }
 }
 
+// At the third launch the prompt stands over the loader's interstitial: the back key closes
+// the front-most card first, then the one beneath, and only then the app.
+TEST_F(OfferAndPages, TheBackKeyClosesTheFrontMostCardFirst) {
+  for (int launch = 1; launch <= 3; ++launch) {
+    rateAt(kRatingPage);
+    run("wait 10100\n");
+  }
+  run("expect services.ratingShowing true\nexpect services.interstitialShowing true\n");
+  run("key Escape\nexpect services.ratingShowing false\nexpect services.interstitialShowing true\n");
+  run("key Escape\nexpect services.interstitialShowing false\n");
+  EXPECT_FALSE(session->lifecycle.closeRequested());
+  run("key Escape\n");
+  EXPECT_TRUE(session->lifecycle.closeRequested());
+}
+
 TEST_F(OfferAndPages, AdvertsOffPlaysWithoutAnyOfThem) {
   settingsFile = dataDir / "settings.json";
   std::filesystem::create_directories(dataDir);

@@ -100,8 +100,8 @@ def run(browser, script):
     return answer['output']
 
 
-def open_game(browser, base):
-    browser.navigate(base + '?test')
+def open_game(browser, base, query=''):
+    browser.navigate(base + '?test' + query)
     browser.evaluate('qbTest.ready()', timeout=60)
 
 
@@ -192,7 +192,8 @@ def main(site, desktop):
         # Set from another page of the site: leaving the game saves it again.
         browser.navigate(base + 'manifest.webmanifest')
         browser.evaluate(f'localStorage.setItem({json.dumps(RECORD_KEY)}, "{{not a saved game")')
-        open_game(browser, base)
+        # The prompt offers itself only where there is a page to rate on.
+        open_game(browser, base, '&ratingUrl=https%3A%2F%2Fexample.org%2Frate')
         run(browser, THIRD_LAUNCH)
         aside = browser.evaluate(f'localStorage.getItem({json.dumps(RECORD_KEY + ".damaged-1")})')
         check(aside == '{not a saved game', f'the damaged save was not kept aside: {aside!r}')
