@@ -201,6 +201,17 @@ def main(site, desktop):
               'the damaged save is still where the game reads it')
         steps.append('damaged save set aside; the rating prompt counted three launches; the sound switches came back')
 
+        # The pages the game opens are served beside it: each address it hands to
+        # window.open is one the site has.
+        browser.evaluate('window.qbOpened = []; window.open = (address) => { window.qbOpened.push(address); return {}; }; true')
+        run(browser, 'advert close\ntap privacy_btn\ntap rateBtn\n')
+        opened = browser.evaluate('window.qbOpened')
+        check(opened == ['docs/privacy/index.html', 'https://example.org/rate'], f'the menu opened {opened}')
+        for page in ('docs/privacy/index.html', 'docs/walkthrough/index.html'):
+            status = browser.evaluate(f"fetch({json.dumps(page)}).then(r => r.status)")
+            check(status == 200, f'{page} is not served ({status})')
+        steps.append('the shipped pages open from the site')
+
         # Installed as a player finds it: the service worker keeps every file, then the
         # game starts again with the network gone.
         browser.navigate(base)
