@@ -139,3 +139,50 @@ TEST_F(AdvertSchedule, UnfilledBannerFallsBackAndReportsFail) {
   EXPECT_TRUE(adverts->smartVis2());
   run("adverts fill\nwait 350\nexpect ftxt.text success\nexpect services.bannerShown true\n");
 }
+
+// The interstitial card and the app's background are two reasons to hold play, each ended
+// by its own event: whatever order they come and go in, play runs only with neither.
+TEST_F(AdvertSchedule, TheCardAndTheBackgroundHoldPlayEachUntilItsOwnEnd) {
+  struct Step {
+    const char* commands;
+    bool runs;  // the clock, the score and the advert tick count in the 3 s after
+  };
+  struct Case {
+    const char* name;
+    int awayAtFrame;  // sent to the background when the count-down reaches this frame; 0: not
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"focus lost and regained behind the card",
+       0,
+       {{"", false}, {"background\n", false}, {"foreground\n", false}, {"advert close\n", true}}},
+      {"the card closed while the app is away",
+       0,
+       {{"background\n", false}, {"advert close\n", false}, {"foreground\n", true}}},
+      {"the count-down runs out while the app is away",
+       90,
+       {{"", false}, {"foreground\n", false}, {"advert close\n", true}}},
+  };
+  newGameWithAdverts();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    act([&] { ads().f.timeCnt = 1; });
+    run("wait 1000\nexpect nMc.label adv\n");
+    if (c.awayAtFrame) {
+      while (overlay().clip("ins").currentFrame() < c.awayAtFrame) run("wait 20\n");
+      run("background\n");
+    }
+    run("wait 3000\nexpect services.interstitialShowing true\n");
+    for (const Step& step : c.steps) {
+      run(step.commands);
+      const int seconds = ads().f.timerunss, score = ads().f.score;
+      const double countdown = ads().f.timeCnt;
+      run("wait 3000\n");
+      SCOPED_TRACE(step.commands);
+      EXPECT_EQ(ads().f.timerunss > seconds, step.runs);
+      EXPECT_EQ(ads().f.score > score, step.runs);
+      EXPECT_EQ(ads().f.timeCnt < countdown, step.runs);
+      EXPECT_EQ(musicPlaying(), step.runs);
+    }
+  }
+}

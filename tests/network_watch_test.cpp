@@ -118,3 +118,19 @@ TEST_F(NetworkWatch, OfflinePlayDependsOnTheAdverts) {
     EXPECT_TRUE(musicPlaying());
   }
 }
+
+// Each loss waits its own two seconds, however soon it follows a return.
+TEST_F(NetworkWatch, ALossAfterAShortReturnWaitsItsOwnFullDelay) {
+  newGameWithAdverts();
+  run("network off\nwait 500\nnetwork on\nwait 900\nnetwork off\n");  // the second loss at 1.4 s
+  run("wait 1990\nexpect popUp.visible false\nwait 20\nexpect popUp.visible true\n");
+}
+
+// The notice belongs to the room views: never on the end page, which it would cover.
+TEST_F(NetworkWatch, NoNoticeOnTheEndPage) {
+  newGameWithAdverts();
+  run("network off\nwait 2500\nexpect popUp.visible true\n");
+  act([&] { ads().gotoAndStop("finalpages"); });
+  run("expect popUp.visible false\nwait 3000\nnetwork on\nnetwork off\nwait 3000\nexpect popUp.visible false\n");
+  EXPECT_TRUE(ads().object("again_btn").visible);
+}

@@ -72,6 +72,37 @@ TEST_F(RasterCacheTest, DropsTheLeastRecentlyDrawnWhenANewRasterWouldPassTheBudg
   EXPECT_EQ(cache.made(), 3u);  // a came from the cache the second time
 }
 
+// Rank is by the last frame that drew a raster, not by when it was made: a picture drawn
+// again outlives one made after it and not drawn since. Room for two pictures.
+TEST_F(RasterCacheTest, APictureDrawnAgainOutranksOneMadeAfterIt) {
+  const struct {
+    std::vector<std::vector<const char*>> frames;
+    std::vector<const char*> kept;
+  } cases[] = {
+      {{{"a"}, {"b"}, {"a"}, {"c"}}, {"a", "c"}},
+      {{{"a"}, {"b"}, {"b"}, {"a"}, {"c"}}, {"a", "c"}},
+      {{{"a", "b"}, {"b"}, {"a"}, {"c"}}, {"a", "c"}},
+      {{{"a"}, {"b"}, {"c"}, {"a"}}, {"c", "a"}},
+      {{{"a", "b"}, {"b"}, {"a"}, {"c"}, {"a"}, {"d"}}, {"a", "d"}},
+      {{{"b"}, {"a"}, {"b"}, {"a"}, {"c"}}, {"a", "c"}},
+  };
+  for (const auto& c : cases) {
+    platform::RasterCache fresh{{1000, 0}};
+    std::string trace;
+    for (const auto& names : c.frames) {
+      fresh.beginFrame();
+      trace += "{";
+      for (const char* name : names) {
+        ASSERT_NE(fresh.raster(asset(name), 1, 1), nullptr) << name;
+        trace += name;
+      }
+      trace += "}";
+    }
+    EXPECT_EQ(fresh.count(), c.kept.size()) << trace;
+    for (const char* name : c.kept) EXPECT_TRUE(fresh.holds(asset(name), 1, 1)) << trace << " keeps " << name;
+  }
+}
+
 TEST_F(RasterCacheTest, LargeRastersGoBeforeSmallOnesThatWouldFreeLittle) {
   frame({"dot"});
   frame({"a"});

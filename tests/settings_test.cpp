@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "game/shell/settings.h"
+#include "platform/adverts/browser.h"
 
 // What a settings file may change, and what it may not.
 TEST(Settings, AdvertsAndAddresses) {
@@ -32,6 +33,49 @@ TEST(Settings, AdvertsAndAddresses) {
     EXPECT_EQ(s.ratingUrl, c.rating) << c.json;
   }
   std::filesystem::remove(file);
+}
+
+// An address the settings keep is one the browser opens: the same check refuses, when the
+// file is read, what opening would refuse later, and the default stays.
+TEST(Settings, AddressesAreCheckedAsTheBrowserChecksThem) {
+  const std::string longest = "https://example.org/" + std::string(platform::kMaxAddressBytes - 20, 'a');
+  const struct {
+    std::string address;
+    bool kept;
+  } cases[] = {
+      {"https://example.org/p", true},
+      {"http://user@example.org:8080/p?q#f", true},
+      {"https://[::1]:8000/", true},
+      {longest, true},
+      {"https://", false},
+      {"https:///privacy", false},
+      {"https://:443/", false},
+      {"https://user@/p", false},
+      {"https:example.org", false},
+      {longest + "a", false},
+      {"https://example.org/a\nb", false},
+      {"https://example.org/\u007f", false},
+      {"https://example.org/\tb", false},
+  };
+  for (const auto& c : cases) {
+    const std::string json = "{\"privacyPolicyUrl\": \"" + c.address + "\"}";
+    const game::GameSettings s = game::GameSettings::fromText(json, "test");
+    EXPECT_EQ(s.privacyPolicyUrl, c.kept ? c.address : game::GameSettings{}.privacyPolicyUrl)
+        << c.address.substr(0, 60);
+    if (c.kept) {
+      EXPECT_TRUE(platform::isWebAddress(s.privacyPolicyUrl));
+    }
+  }
+}
+
+// A key that is no setting is named in the log escaped, so it cannot start a line of its own.
+TEST(Settings, UnknownKeysCannotForgeLogLines) {
+  ::testing::internal::CaptureStderr();
+  game::GameSettings::fromText(R"({"x\nquillbrook: warning: forged\u001b[2K": 1})", "test");
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.find("\nquillbrook: warning: forged"), std::string::npos) << log;
+  EXPECT_EQ(log.find('\x1b'), std::string::npos) << log;
+  EXPECT_NE(log.find(R"("x\x0aquillbrook: warning: forged\x1b[2K")"), std::string::npos) << log;
 }
 
 TEST(Settings, ScaleMode) {

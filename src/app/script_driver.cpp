@@ -115,20 +115,10 @@ bool ScriptDriver::advertCommand(const std::string& command, std::istringstream&
     return true;
   }
   if (word != "close") return fail("advert takes close");
-  // The front-most card goes: the rating prompt, then a video advert, then an interstitial.
-  bool closed = false;
-  session_.runtime.run([&] {
-    if (session_.ratingPrompt.showing()) {
-      session_.ratingPrompt.choose(platform::RatingPrompt::Outcome::LaterChosen);
-      closed = true;
-    } else if (session_.houseVideo.showing()) {
-      closed = session_.houseVideo.close();
-    } else {
-      closed = session_.houseAdverts.closeInterstitial();
-    }
-  });
-  if (closed) return true;
-  if (session_.houseVideo.showing())
+  platform::HouseCards::Closed closed = platform::HouseCards::Closed::NoCard;
+  session_.runtime.run([&] { closed = session_.cards.closeFront(); });
+  if (closed == platform::HouseCards::Closed::Card) return true;
+  if (closed == platform::HouseCards::Closed::NotYet)
     return fail("advert close: the video advert can be closed in " +
                 std::to_string(session_.houseVideo.secondsBeforeClose()) + " s");
   return fail("advert close: no advert is showing");

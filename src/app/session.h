@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/adverts/browser.h"
 #include "platform/adverts/house_adverts.h"
+#include "platform/adverts/house_cards.h"
 #include "platform/adverts/house_rating.h"
 #include "platform/adverts/house_video.h"
 #include "platform/adverts/service_switches.h"
@@ -41,6 +42,7 @@ class GameSession {
   platform::HouseAdverts houseAdverts;
   platform::HouseVideoAdverts houseVideo;
   platform::HouseRatingPrompt ratingPrompt;
+  platform::HouseCards cards;  // the back key closes the one in front
   game::AdvertsAndPrompts adverts;
   std::unique_ptr<game::Game> game;
 

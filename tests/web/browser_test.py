@@ -100,8 +100,8 @@ def run(browser, script):
     return answer['output']
 
 
-def open_game(browser, base):
-    browser.navigate(base + '?test')
+def open_game(browser, base, query=''):
+    browser.navigate(base + '?test' + query)
     browser.evaluate('qbTest.ready()', timeout=60)
 
 
@@ -192,13 +192,25 @@ def main(site, desktop):
         # Set from another page of the site: leaving the game saves it again.
         browser.navigate(base + 'manifest.webmanifest')
         browser.evaluate(f'localStorage.setItem({json.dumps(RECORD_KEY)}, "{{not a saved game")')
-        open_game(browser, base)
+        # The prompt offers itself only where there is a page to rate on.
+        open_game(browser, base, '&ratingUrl=https%3A%2F%2Fexample.org%2Frate')
         run(browser, THIRD_LAUNCH)
         aside = browser.evaluate(f'localStorage.getItem({json.dumps(RECORD_KEY + ".damaged-1")})')
         check(aside == '{not a saved game', f'the damaged save was not kept aside: {aside!r}')
         check(browser.evaluate(f'localStorage.getItem({json.dumps(RECORD_KEY)})') is None,
               'the damaged save is still where the game reads it')
         steps.append('damaged save set aside; the rating prompt counted three launches; the sound switches came back')
+
+        # The pages the game opens are served beside it: each address it hands to
+        # window.open is one the site has.
+        browser.evaluate('window.qbOpened = []; window.open = (address) => { window.qbOpened.push(address); return {}; }; true')
+        run(browser, 'advert close\ntap privacy_btn\ntap rateBtn\n')
+        opened = browser.evaluate('window.qbOpened')
+        check(opened == ['docs/privacy/index.html', 'https://example.org/rate'], f'the menu opened {opened}')
+        for page in ('docs/privacy/index.html', 'docs/walkthrough/index.html'):
+            status = browser.evaluate(f"fetch({json.dumps(page)}).then(r => r.status)")
+            check(status == 200, f'{page} is not served ({status})')
+        steps.append('the shipped pages open from the site')
 
         # Installed as a player finds it: the service worker keeps every file, then the
         # game starts again with the network gone.

@@ -22,7 +22,8 @@ void AdvertsAndPrompts::setUp(Ads& ads) {
     cur_video_zone_ = settings.videoZoneId;
     p_.video.configure(cur_app_id_, cur_video_zone_);
   }
-  if (p_.rating.supported()) {
+  // Without a page to rate on the prompt would offer what cannot be done.
+  if (p_.rating.supported() && !pages_.rating.empty()) {
     p_.rating.create({settings.storeId, "Rate This App", "If you like this app, please rate it!", "Rate Now",
                       "Ask Me Later", "Don't ask again", 0, 3, 0});
     // Its outcomes change nothing in the game.
@@ -47,9 +48,10 @@ void AdvertsAndPrompts::stopAdvertTick(Ads& ads) {
 
 void AdvertsAndPrompts::timerFun(Ads& ads) {
   PlayFields& f = ads.f;
+  // Without an interstitial to announce there is nothing to count down to.
+  if (!p_.adverts.supported()) return;
+  if (!ads.playInFront() || f.gametimePause || f.gameStatus) return;
   // Off the room views there is no overlay to count down on.
-  if (!f.gametimeStart) return;
-  if (f.timedeactive || f.gametimePause || ads.my.monVal || ads.my.Hint_clicked || f.gameStatus) return;
   platform::Clip* nMc = ads.findClip("nMc");
   if (!nMc || nMc->currentLabel() == "adv") return;
   f.timeCnt -= 1;
@@ -108,8 +110,16 @@ void AdvertsAndPrompts::onAdvertEvent(Ads& ads, const AdvertEvent& event) {
       setDiagnostic(ads, "success");
       if (smartVis1_) smartVis2_ = false;
       break;
-    case AdvertEvent::Type::ScreenDismissed: preloadInterstitialAd(ads); break;
     case AdvertEvent::Type::ScreenPresented:
+      // The card covers play as the background does, and holds it until its own close.
+      ads.f.interstitialUp = true;
+      ads.sound.stopAll();
+      break;
+    case AdvertEvent::Type::ScreenDismissed:
+      ads.f.interstitialUp = false;
+      preloadInterstitialAd(ads);
+      ads.sound.soundFun_new();
+      break;
     case AdvertEvent::Type::LeftApplication: break;
   }
 }

@@ -26,7 +26,11 @@ void AdvertsAndPrompts::isConnectionOn(Ads& ads) {
   // Only the advert services need the network: without them the game plays on offline.
   const bool connected = f.hasWifi || f.hasMobile || ads.services.settings.advertsOff;
   const bool played = f.once || ads.my.monopen;
+  auto& clock = ads.runtime().clock();
   if (connected) {
+    // A loss that is over needs no notice; the next loss waits its own full delay.
+    clock.cancel(noticeDelay_);
+    noticeDelay_ = {};
     if (auto* popUp = platform::findByPath(ads, "popUp")) popUp->visible = false;
     if (played && ads.my.monVal) {
       ads.my.monVal = false;
@@ -39,15 +43,14 @@ void AdvertsAndPrompts::isConnectionOn(Ads& ads) {
   }
   if (!played) return;
   ads.my.monVal = true;
-  auto& clock = ads.runtime().clock();
   if (!clock.active(noticeDelay_))
     noticeDelay_ = clock.setTimeout(kNoticeDelayMs, [this, &ads] { noticeDue(ads); }, ads.watch());
 }
 
 void AdvertsAndPrompts::noticeDue(Ads& ads) {
   noticeDelay_ = {};
-  // The network may have come back while we waited.
-  if (!ads.my.monVal) return;
+  // The notice belongs to the room views: off them (the end page) it would cover the screen.
+  if (!ads.my.monVal || !ads.inRoom()) return;
   ads.sound.stopAll();
   if (auto* popUp = platform::findByPath(ads, "popUp")) popUp->visible = true;
 }

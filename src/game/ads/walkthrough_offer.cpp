@@ -13,6 +13,8 @@ void AdvertsAndPrompts::walk_fun(Ads& ads) {
 }
 
 void AdvertsAndPrompts::closeOffer(Ads& ads) {
+  // A video still loading is for an offer that is over: the player is not to see it.
+  p_.video.cancelRequest();
   ads.my.no_Clicked = false;
   if (auto* dialog = platform::findByPath(ads, "watch_vid")) dialog->visible = false;
   hideHintCard(ads);
@@ -61,11 +63,19 @@ void AdvertsAndPrompts::handleInterstitialEvent(Ads& ads, const VideoAdvertEvent
       if (ads.my.Hint_clicked) closeOffer(ads);
       p_.browser.open(pages_.walkthrough);
       break;
+    case VideoAdvertEvent::Type::Opened:
+      ads.f.videoUp = true;
+      ads.sound.stopAll();
+      break;
     case VideoAdvertEvent::Type::Closed:
-      if (ads.my.screenDismiss) break;
-      ads.my.screenDismiss = true;
-      closeOffer(ads);
-      p_.browser.open(pages_.walkthrough);
+      ads.f.videoUp = false;
+      if (!ads.my.screenDismiss) {
+        ads.my.screenDismiss = true;
+        closeOffer(ads);
+        p_.browser.open(pages_.walkthrough);
+      }
+      // Settled first, so the music restarts only with nothing left in front.
+      ads.sound.soundFun_new();
       break;
     default: break;
   }

@@ -29,9 +29,21 @@ void Ads::DisabledFunc() { services.runtime.stage().setInputEnabled(false); }
 void Ads::EnabledFunc() { services.runtime.stage().setInputEnabled(true); }
 bool Ads::inputEnabled() const { return services.runtime.stage().inputEnabled(); }
 
+bool Ads::playInFront() const {
+  return f.gametimeStart && !f.timedeactive && !f.interstitialUp && !f.videoUp && !my.monVal && !my.Hint_clicked;
+}
+
 void Ads::wireButton(const std::string& name, PointerEventType type, const std::string& key,
                      std::function<void()> action, bool handCursor) {
   platform::makeButton(object(name), type, key, std::move(action), handCursor);
+}
+
+void Ads::wireRateButton(platform::DisplayObject& button) {
+  if (services.settings.ratingUrl.empty()) {
+    button.visible = false;
+    return;
+  }
+  platform::makeButton(button, PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
 }
 
 void Ads::resetvaribl() {

@@ -65,6 +65,11 @@ class Ads : public platform::Clip {
   void handleDeactivate();
   void handleKeys(platform::KeyEvent& event);
 
+  // A play-through is under way with nothing in front of it: the app is in front, and no
+  // advert card, no-network notice, walkthrough offer or hint card covers it. The clock, the
+  // advert tick and music restarts each ask this before their own conditions.
+  bool playInFront() const;
+
   platform::Runtime& runtime() { return services.runtime; }
   bool inRoom() const { return currentFrame() >= kFirstRoom && currentFrame() <= kLastRoom; }
 
@@ -80,9 +85,9 @@ class Ads : public platform::Clip {
   // makeButton on the named control of the main timeline.
   void wireButton(const std::string& name, platform::PointerEventType type, const std::string& key,
                   std::function<void()> action, bool handCursor = true);
-  void rateButton(const std::string& name) {
-    wireButton(name, platform::PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
-  }
+  // Every rate button; hidden while no rating page is set, since it would open nothing.
+  void wireRateButton(platform::DisplayObject& button);
+  void rateButton(const std::string& name) { wireRateButton(object(name)); }
 };
 
 // Every clip reaches the main timeline as the root of its tree.

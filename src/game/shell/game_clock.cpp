@@ -27,9 +27,7 @@ void GameClock::stop() {
 }
 
 bool GameClock::counts() const {
-  const PlayFields& f = ads_.f;
-  if (!f.gametimeStart || f.timedeactive || f.gametimePause) return false;
-  if (ads_.my.monVal || ads_.my.Hint_clicked) return false;
+  if (!ads_.playInFront() || ads_.f.gametimePause) return false;
   platform::Clip* nMc = ads_.findClip("nMc");
   return !(nMc && nMc->currentLabel() == "adv");
 }

@@ -11,8 +11,7 @@ void GameSound::playSound(const std::string& name) {
 void GameSound::startMusic() { ads_.services.sound.play("bgSound", kLoopForever, 0); }
 
 void GameSound::soundFun_new() {
-  const PlayFields& f = ads_.f;
-  if (!f.gametimeStart || f.timedeactive || ads_.my.monVal || ads_.my.Hint_clicked || f.bg_mut) return;
+  if (!ads_.playInFront() || ads_.f.bg_mut) return;
   stopAll();
   startMusic();
 }

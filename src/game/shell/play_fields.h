@@ -24,6 +24,9 @@ struct PlayFields {
   int total = 63;          // number of item clips
   bool bg_mut = false, ef_mut = false, mutStart = false;
   bool adStatus = false, hasWifi = false, hasMobile = false;
+  // Advert cards in front of the game, each set and cleared by its own service's events and
+  // kept apart from `timedeactive`, so the end of one never releases the other. Not saved.
+  bool interstitialUp = false, videoUp = false;
 
   // Carried in the saved record only.
   nlohmann::json backArray = nlohmann::json::array(), puzzlearry = nlohmann::json::array(),

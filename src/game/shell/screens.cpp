@@ -90,6 +90,7 @@ void Ads::endEntry() {
   sound.stopAll();
   f.gametimeStart = false;
   adverts.destroyAd(*this);
+  object("popUp").visible = false;  // the no-network notice stays on the room views
   text("total_txt").text = std::to_string(f.score);
   showEscapeTimes();
   wireButton("again_btn", PointerEventType::Down, "playNow", [this] { playNow(); });

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/adverts/browser.h"
 #include "platform/core/log.h"
+#include "platform/core/log_quote.h"
 #include "platform/core/text_file.h"
 
 namespace game {
@@ -68,7 +70,7 @@ void GameSettings::apply(const nlohmann::json& j, bool warnUnknown) {
     for (const auto& e : entries)
       if (key == e.key) entry = &e;
     if (!entry) {
-      if (warnUnknown) platform::logWarning("settings: unknown key " + key + " ignored");
+      if (warnUnknown) platform::logWarning("settings: unknown key " + platform::quotedForLog(key) + " ignored");
       continue;
     }
     if (!value.is_string() || value.get<std::string>().empty()) {
@@ -76,8 +78,10 @@ void GameSettings::apply(const nlohmann::json& j, bool warnUnknown) {
       continue;
     }
     const std::string text = value.get<std::string>();
-    if (entry->isAddress && text.rfind("https://", 0) != 0 && text.rfind("http://", 0) != 0) {
-      platform::logWarning("settings: " + key + " must be an http(s) address; keeping the default");
+    if (entry->isAddress && !platform::isWebAddress(text)) {
+      platform::logWarning("settings: " + key +
+                           " must be an http(s) address with a host, at most 8 KiB, without control characters;"
+                           " keeping the default");
       continue;
     }
     s.*(entry->member) = text;

@@ -21,7 +21,9 @@ struct GameSettings {
   // Empty: the page shipped with the game, opened as a local file.
   std::string walkthroughUrl;
   std::string privacyPolicyUrl;
-  std::string ratingUrl = "https://quillbrook.example/rate";
+  // Empty: the game is in no store, so there is no page to rate it on; the rate buttons are
+  // hidden and the rating prompt does not offer itself.
+  std::string ratingUrl;
   // "house": adverts drawn by the game itself; "off": the services report unsupported.
   bool advertsOff = false;
   // "fit": the stage fills the window unless that would stretch it by more than 7 %, where

@@ -20,10 +20,7 @@ void SoundOptionsPanel::entry() {
   platform::makeButton(object("cls"), PointerEventType::Click, "close", [this] { closePanel(); });
   clip("bg_snd").gotoAndStop(ads.f.bg_mut ? 2 : 1);
   clip("e_snd").gotoAndStop(ads.f.ef_mut ? 2 : 1);
-  platform::makeButton(object("rateBtn"), PointerEventType::Down, "rate", [this] {
-    Ads& a = adsOf(*this);
-    a.adverts.rateButtonPressed(a);
-  });
+  ads.wireRateButton(object("rateBtn"));
 }
 
 void SoundOptionsPanel::musicSwitch() {

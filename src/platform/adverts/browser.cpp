@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/core/log.h"
+#include "platform/core/log_quote.h"
 
 namespace platform {
 
@@ -51,7 +52,27 @@ bool percentDecode(const std::string& in, std::string& out) {
   return out.find('\0') == std::string::npos;
 }
 
+bool withinLimits(const std::string& address) {
+  return address.size() <= kMaxAddressBytes &&
+         std::none_of(address.begin(), address.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+// The host of "//user@host:port/…", without its user and port; empty when there is none.
+std::string hostOf(const std::string& afterScheme) {
+  std::string authority = afterScheme.substr(2, afterScheme.find_first_of("/?#", 2) - 2);
+  if (const size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+  if (!authority.empty() && authority.front() == '[') return authority.substr(0, authority.find(']') + 1);
+  return authority.substr(0, authority.find(':'));
+}
+
 }  // namespace
+
+bool isWebAddress(const std::string& address) {
+  const std::string scheme = lowerScheme(address);
+  if (scheme != "https" && scheme != "http") return false;
+  const std::string rest = address.substr(scheme.size() + 1);
+  return withinLimits(address) && rest.rfind("//", 0) == 0 && !hostOf(rest).empty();
+}
 
 AddressPolicy::AddressPolicy(std::filesystem::path shippedPages) {
   std::error_code ec;
@@ -61,9 +82,8 @@ AddressPolicy::AddressPolicy(std::filesystem::path shippedPages) {
 
 bool AddressPolicy::allows(const std::string& address) const {
   const std::string scheme = lowerScheme(address);
-  if (scheme == "https" || scheme == "http") return address.size() > scheme.size() + 3 &&
-                                                    address.compare(scheme.size(), 3, "://") == 0;
-  if (scheme != "file" || root_.empty() || address.compare(4, 3, "://") != 0) return false;
+  if (scheme == "https" || scheme == "http") return isWebAddress(address);
+  if (scheme != "file" || root_.empty() || !withinLimits(address) || address.compare(4, 3, "://") != 0) return false;
   std::string path;
   if (!percentDecode(address.substr(7), path) || path.empty() || path.front() != '/') return false;
   const size_t query = path.find_first_of("?#");
@@ -82,7 +102,8 @@ std::string AddressPolicy::shippedPage(const std::string& relative) const {
 
 bool Browser::open(const std::string& address) {
   if (!policy_.allows(address)) {
-    logWarning("browser: refused to open \"" + address + "\" (only http:, https: and the game's own pages)");
+    logWarning("browser: refused to open " + quotedForLog(address.substr(0, 200)) +
+               (address.size() > 200 ? "..." : "") + " (only http:, https: and the game's own pages)");
     return false;
   }
   launch(address);

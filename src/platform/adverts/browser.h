@@ -1,9 +1,19 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// Longer addresses are refused: no page of ours needs one, and the opener's argument list
+// has a limit of its own beyond which it fails without a word.
+constexpr std::size_t kMaxAddressBytes = 8 * 1024;
+
+// An http: or https: address with a host, at most kMaxAddressBytes, without control
+// characters: what the settings accept and what the browser hands on. The one check of a
+// web address, so that an address the settings keep is one that opens.
+bool isWebAddress(const std::string& address);
 
 // Which addresses may be opened: https: and http: anywhere, file: only inside the folder of
 // pages shipped with the game. Everything else is refused.

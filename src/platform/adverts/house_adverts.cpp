@@ -4,19 +4,9 @@
 
 namespace platform {
 
-HouseAdverts::HouseAdverts(Runtime& runtime, AppLifecycle& lifecycle, const ServiceSwitches& switches,
-                           ServiceLog& log, Browser& browser, std::string bannerAddress)
-    : runtime_(runtime),
-      lifecycle_(lifecycle),
-      switches_(switches),
-      log_(log),
-      browser_(browser),
-      bannerAddress_(std::move(bannerAddress)) {
-  // The back key closes the card in front instead of the app.
-  lifecycle_.onKeyDown([this](KeyEvent& key) {
-    if (key.isBack && closeInterstitial()) key.preventDefault();
-  });
-}
+HouseAdverts::HouseAdverts(Runtime& runtime, const ServiceSwitches& switches, ServiceLog& log, Browser& browser,
+                           std::string bannerAddress)
+    : runtime_(runtime), switches_(switches), log_(log), browser_(browser), bannerAddress_(std::move(bannerAddress)) {}
 
 void HouseAdverts::showBanner(BannerSize) {
   if (!supported()) return;
@@ -87,10 +77,7 @@ void HouseAdverts::present() {
   card.visible = true;
   log_.interstitialShowing = true;
   ++log_.interstitialsShown;
-  later(runtime_, 0, [this] {
-    report({AdvertEvent::Type::ScreenPresented});
-    lifecycle_.deactivated();
-  });
+  later(runtime_, 0, [this] { report({AdvertEvent::Type::ScreenPresented}); });
 }
 
 bool HouseAdverts::closeInterstitial() {
@@ -98,10 +85,7 @@ bool HouseAdverts::closeInterstitial() {
   interstitial_ = Interstitial::None;
   houseCard(runtime_, "interstitial").visible = false;
   log_.interstitialShowing = false;
-  later(runtime_, 0, [this] {
-    lifecycle_.activated();
-    report({AdvertEvent::Type::ScreenDismissed});
-  });
+  later(runtime_, 0, [this] { report({AdvertEvent::Type::ScreenDismissed}); });
   return true;
 }
 

@@ -2,7 +2,6 @@
 #include "platform/adverts/advert_service.h"
 #include "platform/adverts/browser.h"
 #include "platform/adverts/service_switches.h"
-#include "platform/app/lifecycle.h"
 #include "platform/runtime.h"
 
 namespace platform {
@@ -10,15 +9,16 @@ namespace platform {
 // Banners and interstitials drawn by the game itself: no network, no account, nothing that
 // tracks anyone. The banner is a strip of tips at the bottom (a tap on it opens the
 // walkthrough page, which counts as leaving the app); the interstitial is a full-screen card
-// about another room with a close control. A card in front sends the app to the background
-// and closing it brings the app back, as a real advert would.
+// about another room with a close control. The card is drawn in the game's own window, so
+// it tells the game of itself by its events (presented, dismissed) and leaves the app's
+// lifecycle to the window: closing it while the window is away does not bring the app back.
 class HouseAdverts : public AdvertService {
  public:
   static constexpr Millis kBannerLoadMs = 300;
   static constexpr Millis kInterstitialLoadMs = 600;
 
-  HouseAdverts(Runtime& runtime, AppLifecycle& lifecycle, const ServiceSwitches& switches, ServiceLog& log,
-               Browser& browser, std::string bannerAddress);
+  HouseAdverts(Runtime& runtime, const ServiceSwitches& switches, ServiceLog& log, Browser& browser,
+               std::string bannerAddress);
 
   bool supported() const override { return switches_.supported; }
   // House banners need no unit identifier.
@@ -31,6 +31,7 @@ class HouseAdverts : public AdvertService {
 
   // The interstitial's close control; false when no interstitial is showing.
   bool closeInterstitial();
+  bool interstitialShowing() const { return interstitial_ == Interstitial::Showing; }
 
  private:
   enum class Interstitial { None, Loading, Ready, Showing };
@@ -39,7 +40,6 @@ class HouseAdverts : public AdvertService {
   void present();
 
   Runtime& runtime_;
-  AppLifecycle& lifecycle_;
   const ServiceSwitches& switches_;
   ServiceLog& log_;
   Browser& browser_;

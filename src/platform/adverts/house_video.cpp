@@ -4,24 +4,23 @@
 
 namespace platform {
 
-HouseVideoAdverts::HouseVideoAdverts(Runtime& runtime, AppLifecycle& lifecycle, const ServiceSwitches& switches,
-                                     ServiceLog& log)
-    : runtime_(runtime), lifecycle_(lifecycle), switches_(switches), log_(log) {
-  // The back key closes the card once it may be closed, and never closes the app under it.
-  lifecycle_.onKeyDown([this](KeyEvent& key) {
-    if (!key.isBack || !showing_) return;
-    close();
-    key.preventDefault();
-  });
-}
+HouseVideoAdverts::HouseVideoAdverts(Runtime& runtime, const ServiceSwitches& switches, ServiceLog& log)
+    : runtime_(runtime), switches_(switches), log_(log) {}
 
 void HouseVideoAdverts::request(const std::string& zoneId) {
   if (!supported()) return;
   ++log_.videosAsked;
-  later(runtime_, kLoadMs, [this, zoneId] {
+  runtime_.clock().cancel(loading_);
+  loading_ = later(runtime_, kLoadMs, [this, zoneId] {
+    loading_ = {};
     if (switches_.fill) report({VideoAdvertEvent::Type::Filled, VideoAdvert{zoneId, ++serial_}, zoneId});
     else report({VideoAdvertEvent::Type::NotFilled, std::nullopt, zoneId});
   });
+}
+
+void HouseVideoAdverts::cancelRequest() {
+  runtime_.clock().cancel(loading_);
+  loading_ = {};
 }
 
 void HouseVideoAdverts::show(const VideoAdvert& advert) {
@@ -43,10 +42,7 @@ void HouseVideoAdverts::show(const VideoAdvert& advert) {
     --secondsLeft_;
     countDown();
   });
-  later(runtime_, 0, [this, advert] {
-    report({VideoAdvertEvent::Type::Opened, advert, advert.zoneId});
-    lifecycle_.deactivated();
-  });
+  later(runtime_, 0, [this, advert] { report({VideoAdvertEvent::Type::Opened, advert, advert.zoneId}); });
 }
 
 void HouseVideoAdverts::countDown() {
@@ -66,12 +62,7 @@ bool HouseVideoAdverts::close() {
   showing_.reset();
   houseCard(runtime_, "video").visible = false;
   log_.videoShowing = false;
-  // The game hears of the close before it comes back to the front, so it can settle
-  // what it was waiting for before it restarts its music.
-  later(runtime_, 0, [this, advert] {
-    report({VideoAdvertEvent::Type::Closed, advert, advert.zoneId});
-    lifecycle_.activated();
-  });
+  later(runtime_, 0, [this, advert] { report({VideoAdvertEvent::Type::Closed, advert, advert.zoneId}); });
   return true;
 }
 

@@ -1,26 +1,27 @@
 #pragma once
 #include "platform/adverts/service_switches.h"
 #include "platform/adverts/video_advert_service.h"
-#include "platform/app/lifecycle.h"
 #include "platform/runtime.h"
 
 namespace platform {
 
 // Video adverts drawn by the game itself: a full-screen card that counts down a few
-// seconds before its close control appears. Like the interstitial, it sends the app to the
-// background while it is in front.
+// seconds before its close control appears. It is drawn in the game's own window, so it
+// tells the game of itself by its events (opened, closed) and leaves the app's lifecycle
+// to the window: a card closed while the window is away does not bring the app back.
 class HouseVideoAdverts : public VideoAdvertService {
  public:
   static constexpr Millis kLoadMs = 800;
   static constexpr int kSecondsBeforeClose = 5;
   static constexpr double kFilmPan = -265;  // how far the film moves while it plays
 
-  HouseVideoAdverts(Runtime& runtime, AppLifecycle& lifecycle, const ServiceSwitches& switches, ServiceLog& log);
+  HouseVideoAdverts(Runtime& runtime, const ServiceSwitches& switches, ServiceLog& log);
 
   bool supported() const override { return switches_.supported; }
   // House videos need no account: the identifiers go unused.
   void configure(const std::string&, const std::string&) override {}
   void request(const std::string& zoneId) override;
+  void cancelRequest() override;
   void show(const VideoAdvert& advert) override;
 
   bool showing() const { return showing_.has_value(); }
@@ -32,13 +33,13 @@ class HouseVideoAdverts : public VideoAdvertService {
   void countDown();
 
   Runtime& runtime_;
-  AppLifecycle& lifecycle_;
   const ServiceSwitches& switches_;
   ServiceLog& log_;
   std::optional<VideoAdvert> showing_;
   int secondsLeft_ = 0;
   int serial_ = 0;
   TimerId countdown_;
+  TimerId loading_;
 };
 
 }  // namespace platform

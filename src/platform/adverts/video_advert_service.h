@@ -27,6 +27,8 @@ class VideoAdvertService {
   virtual bool supported() const = 0;
   virtual void configure(const std::string& appId, const std::string& zoneId) = 0;
   virtual void request(const std::string& zoneId) = 0;
+  // Withdraws a request not answered yet: no event follows for it.
+  virtual void cancelRequest() = 0;
   virtual void show(const VideoAdvert& advert) = 0;
 
   void onEvent(Handler handler) { handlers_.push_back(std::move(handler)); }
