@@ -169,29 +169,60 @@ TEST_F(RasterCacheTest, DrawingAheadPacksWithinTheBudgetAndALaterLookAheadReplac
   cache.setBudget({800, 4096});
   frame({"a"});
   cache.beginLookAhead();
-  EXPECT_TRUE(cache.prefetch(asset("b"), 1, 1));
+  EXPECT_TRUE(cache.prefetch(asset("b"), 1, 1, 0));
   const std::size_t onePacked = cache.packed().bytes();
   cache.setBudget({800, 2 * onePacked});
-  EXPECT_FALSE(cache.prefetch(asset("b"), 1, 1));  // packed already
-  EXPECT_TRUE(cache.prefetch(asset("c"), 1, 1));
+  EXPECT_FALSE(cache.prefetch(asset("b"), 1, 1, 0));  // packed already
+  EXPECT_TRUE(cache.prefetch(asset("c"), 1, 1, 1));
   EXPECT_TRUE(holds("a"));
   EXPECT_FALSE(holds("b"));
   EXPECT_EQ(cache.bytes(), 400u);
   // Full of this look ahead's: d is not kept, and e is not even drawn.
-  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1));
+  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1, 2));
   EXPECT_FALSE(holdsPacked("d"));
-  EXPECT_FALSE(cache.prefetch(asset("e"), 1, 1));
+  EXPECT_FALSE(cache.prefetch(asset("e"), 1, 1, 3));
   EXPECT_TRUE(holdsPacked("b"));
   EXPECT_TRUE(holdsPacked("c"));
   // A later look ahead pushes out the earlier one's, least recent first.
   cache.beginLookAhead();
-  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1));
+  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1, 0));
   EXPECT_FALSE(holdsPacked("b"));
   EXPECT_TRUE(holdsPacked("c"));
   EXPECT_TRUE(holdsPacked("d"));
   // What was packed ahead is drawn from its packed pixels.
   removeFile("d");
   EXPECT_NE(cache.raster(asset("d"), 1, 1), nullptr);
+}
+
+// The look ahead packs its nearest pictures first, so they are its oldest. A frame that
+// squeezes the packed budget pushes out its furthest instead, and a new look ahead over the
+// same list draws that again in place of what the screen showed only for a moment.
+TEST_F(RasterCacheTest, TheNearestUpcomingPicturesOutlastASqueeze) {
+  cache.setBudget({400, 4096});
+  frame({"a"});
+  cache.beginLookAhead();
+  ASSERT_TRUE(cache.prefetch(asset("b"), 1, 1, 0));
+  cache.setBudget({400, 3 * cache.packed().bytes()});
+  ASSERT_TRUE(cache.prefetch(asset("c"), 1, 1, 1));
+  ASSERT_TRUE(cache.prefetch(asset("d"), 1, 1, 2));
+  EXPECT_FALSE(cache.lookAheadPushedOut());
+  frame({"e"});  // a leaves the screen, packed: one drawn ahead must go
+  EXPECT_TRUE(holdsPacked("a"));
+  EXPECT_TRUE(holdsPacked("b"));
+  EXPECT_TRUE(holdsPacked("c"));
+  EXPECT_FALSE(holdsPacked("d"));
+  ASSERT_TRUE(cache.lookAheadPushedOut());
+
+  cache.beginLookAhead();
+  int rank = 0;
+  for (const char* name : {"b", "c", "d"}) cache.wantAhead(asset(name), 1, 1, rank++);
+  EXPECT_FALSE(cache.lookAheadPushedOut());
+  EXPECT_FALSE(cache.prefetch(asset("b"), 1, 1, 0));
+  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1, 2));
+  EXPECT_TRUE(holdsPacked("b"));
+  EXPECT_TRUE(holdsPacked("d"));
+  EXPECT_FALSE(holdsPacked("a"));
+  EXPECT_FALSE(cache.lookAheadPushedOut());  // drawing ahead pushes out nothing the screen showed
 }
 
 // What is drawn ahead is drawn a band at a time into the packed rasters: the rasters held
@@ -205,7 +236,7 @@ TEST_F(RasterCacheTest, DrawingAheadInBandsLeavesTheScreenAloneAndUnpacksToTheWh
   platform::SvgAsset fresh((dir / "tall.svg").string());
   EXPECT_FALSE(fresh.opaque());  // it does not say so: only a raster can tell
   cache.beginLookAhead();
-  ASSERT_TRUE(cache.prefetch(fresh, 1, 1));
+  ASSERT_TRUE(cache.prefetch(fresh, 1, 1, 0));
   EXPECT_TRUE(fresh.opaque());
   EXPECT_TRUE(holds("a"));
   EXPECT_TRUE(holds("b"));
