@@ -84,8 +84,8 @@ bool GameWindow::drawAhead() {
   if (rasters_.packAhead()) return true;
   // What the screen showed since may have pushed out pictures of the list (a close-up
   // opened and shut before any look ahead): they are ranked again for what the screen shows
-  // now, and walked again. Drawing ahead pushes nothing out for the screen, so this does not
-  // come round again by itself.
+  // now, and walked again. Only pictures newly packed for the screen push any out, so at
+  // rest this does not come round again.
   if (rasters_.lookAheadPushedOut()) lookAhead();
   while (nextUpcoming_ < upcoming_.size()) {
     const size_t i = nextUpcoming_++;

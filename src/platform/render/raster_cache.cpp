@@ -147,7 +147,8 @@ void RasterCache::makeRoom(std::size_t incoming) {
 }
 
 void RasterCache::drop(std::list<Entry>::iterator entry) {
-  packed_.keep(entry->key, entry->surface, PackedRasters::kShown);  // at once, when packAhead has not been at it
+  // At once, when packAhead has not been at it.
+  packed_.keep(entry->key, entry->surface, PackedRasters::kShown);
   if (entry->frame == frame_) shownOut_.push_back(entry->key);
   cairo_surface_destroy(entry->surface);
   bytes_ -= entry->bytes;

@@ -47,8 +47,9 @@ class RasterCache {
   cairo_surface_t* raster(SvgAsset& asset, double sx, double sy);
   bool holds(SvgAsset& asset, double sx, double sy) const;  // held ready, not packed
   bool holdsPacked(SvgAsset& asset, double sx, double sy) const;
-  // A new look ahead, for what the last frame showed: its packed rasters are wanted most,
-  // and what earlier looks ahead packed gives way to anything this one wants.
+  // A new look ahead, for what the last frame showed: what the screen shows (held ready,
+  // or drawn by the last frame and dropped) is wanted most, and what only earlier looks
+  // ahead wanted gives way to anything this one wants.
   void beginLookAhead();
   // Marks a picture packed already as wanted by this look ahead at `rank`, its place in
   // the list of upcoming pictures (nearest 0): it gives way only to nearer ones and to what
@@ -93,9 +94,9 @@ class RasterCache {
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
-  bool aheadFull_ = false;              // this look ahead found the packed budget full
-  std::uint64_t pushedOutSeen_ = 0;     // the packed rasters' pushedOut() as last seen
-  std::vector<Key> shownOut_;           // what this frame drew and then had to drop
+  bool aheadFull_ = false;           // this look ahead found the packed budget full
+  std::uint64_t pushedOutSeen_ = 0;  // the packed rasters' pushedOut() as last seen
+  std::vector<Key> shownOut_;        // what this frame drew and then had to drop
   std::list<Entry> entries_;       // most recently used first
   std::map<Key, std::list<Entry>::iterator> index_;
   PackedRasters packed_;
