@@ -24,7 +24,7 @@ class RasterCacheTest : public ::testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() / ("qb-rasters-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    for (const char* name : {"a", "b", "c", "d", "e"})
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
       std::ofstream(dir / (std::string(name) + ".svg"))
           << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
     std::ofstream(dir / "dot.svg")  // 16 bytes: small beside the budget
@@ -200,28 +200,35 @@ TEST_F(RasterCacheTest, DrawingAheadPacksWithinTheBudgetAndALaterLookAheadReplac
 TEST_F(RasterCacheTest, TheNearestUpcomingPicturesOutlastASqueeze) {
   cache.setBudget({400, 4096});
   frame({"a"});
-  cache.beginLookAhead();
-  ASSERT_TRUE(cache.prefetch(asset("b"), 1, 1, 0));
+  ASSERT_TRUE(cache.packAhead());
   cache.setBudget({400, 3 * cache.packed().bytes()});
-  ASSERT_TRUE(cache.prefetch(asset("c"), 1, 1, 1));
-  ASSERT_TRUE(cache.prefetch(asset("d"), 1, 1, 2));
-  EXPECT_FALSE(cache.lookAheadPushedOut());
-  frame({"e"});  // a leaves the screen, packed: one drawn ahead must go
+  cache.beginLookAhead();  // a, held for the screen, stays packed through it
+  int rank = 0;
+  for (const char* name : {"b", "c", "d"}) ASSERT_TRUE(cache.prefetch(asset(name), 1, 1, rank++)) << name;
   EXPECT_TRUE(holdsPacked("a"));
-  EXPECT_TRUE(holdsPacked("b"));
   EXPECT_TRUE(holdsPacked("c"));
-  EXPECT_FALSE(holdsPacked("d"));
+  EXPECT_FALSE(holdsPacked("d"));  // drawn, but everything packed is wanted more
+  EXPECT_FALSE(cache.lookAheadPushedOut());
+  // A frame over the ready budget: e, drawn and dropped again, must push one out.
+  frame({"e", "f"});
+  EXPECT_TRUE(holdsPacked("e"));
+  EXPECT_TRUE(holdsPacked("b"));
+  EXPECT_FALSE(holdsPacked("c"));
   ASSERT_TRUE(cache.lookAheadPushedOut());
 
+  // Ranked again, a, shown before that frame, gives way; e, which it showed, does not.
   cache.beginLookAhead();
-  int rank = 0;
+  rank = 0;
   for (const char* name : {"b", "c", "d"}) cache.wantAhead(asset(name), 1, 1, rank++);
   EXPECT_FALSE(cache.lookAheadPushedOut());
   EXPECT_FALSE(cache.prefetch(asset("b"), 1, 1, 0));
+  EXPECT_TRUE(cache.prefetch(asset("c"), 1, 1, 1));
   EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1, 2));
   EXPECT_TRUE(holdsPacked("b"));
-  EXPECT_TRUE(holdsPacked("d"));
+  EXPECT_TRUE(holdsPacked("c"));
+  EXPECT_FALSE(holdsPacked("d"));
   EXPECT_FALSE(holdsPacked("a"));
+  EXPECT_TRUE(holdsPacked("e"));
   EXPECT_FALSE(cache.lookAheadPushedOut());  // drawing ahead pushes out nothing the screen showed
 }
 
