@@ -93,8 +93,9 @@ TEST_F(GameWindowTest, WhatAQuickCloseUpPushedOutIsDrawnAheadAgain) {
   };
   const std::set<std::string> drawnAhead = held();
   // A close-up opened and closed again before anything could be drawn ahead in between:
-  // the room comes back to the same look ahead it had, and whatever the close-up's rasters
-  // pushed out of what was drawn ahead for it is drawn ahead again.
+  // the room comes back to the same look ahead it had. Its rasters may push out only the
+  // furthest of what was drawn ahead, and what they pushed out is drawn ahead again: none
+  // of it is missing.
   run("tap Clip1.mv1\n");
   ASSERT_TRUE(draw());
   run("tap Down_btn\n");
