@@ -4,16 +4,21 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "game_fixture.h"
 #include "platform/display/stage.h"
 #include "platform/render/cairo_helpers.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/renderer.h"
+#include "platform/render/upcoming_pictures.h"
 
 namespace {
 
@@ -76,14 +81,30 @@ TEST_F(GameWindowTest, WhatAQuickCloseUpPushedOutIsDrawnAheadAgain) {
   newGame();
   draw();
   ASSERT_GT(drawAheadAll(), 0);
+  const auto upcoming = platform::upcomingPictures(session->runtime.stage().root());
+  const auto held = [&] {
+    const platform::StageFit fit = window->fit();
+    std::set<std::string> paths;
+    for (const auto& picture : upcoming)
+      if (window->rasters().holds(*picture, fit.scaleX, fit.scaleY) ||
+          window->rasters().holdsPacked(*picture, fit.scaleX, fit.scaleY))
+        paths.insert(picture->path());
+    return paths;
+  };
+  const std::set<std::string> drawnAhead = held();
   // A close-up opened and closed again before anything could be drawn ahead in between:
-  // the room comes back to the same look ahead it had, but the close-up's rasters have
-  // pushed out what was drawn ahead for it.
+  // the room comes back to the same look ahead it had. Its rasters may push out only the
+  // furthest of what was drawn ahead, and what they pushed out is drawn ahead again: none
+  // of it is missing.
   run("tap Clip1.mv1\n");
   ASSERT_TRUE(draw());
   run("tap Down_btn\n");
   draw();
-  EXPECT_GT(drawAheadAll(), 0);
+  drawAheadAll();
+  const std::set<std::string> after = held();
+  std::vector<std::string> lost;
+  std::set_difference(drawnAhead.begin(), drawnAhead.end(), after.begin(), after.end(), std::back_inserter(lost));
+  EXPECT_EQ(lost, std::vector<std::string>{});
   // A clock tick later nothing is left to draw ahead: the list is not walked again. The
   // first tick may unpack what the whole frame before it pushed out from beneath the clock;
   // from the next one on, a tick needs no rasters at all.

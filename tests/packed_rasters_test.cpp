@@ -79,18 +79,35 @@ TEST_F(PackedRastersTest, ASmallerBudgetKeepsTheMostRecentlyUsedIntact) {
   EXPECT_FALSE(packed.keep(key("a"), a));
 }
 
-TEST_F(PackedRastersTest, WhatALookAheadKeepsGivesWayOnlyToALaterOne) {
-  PackedRasters packed(3000);
-  ASSERT_TRUE(packed.keep(key("a"), noise(1), 7));
-  ASSERT_TRUE(packed.keep(key("b"), noise(2), 7));
-  EXPECT_FALSE(packed.keep(key("c"), noise(3), 7));  // no room without dropping its own
-  EXPECT_TRUE(packed.holds(key("a")));
-  EXPECT_FALSE(packed.holds(key("c")));
-  EXPECT_TRUE(packed.keep(key("c"), noise(3), 8));
-  EXPECT_FALSE(packed.holds(key("a")));
-  EXPECT_TRUE(packed.holds(key("b")));
+// What goes is what is wanted least: the furthest of the look ahead's, for a nearer one or
+// for what the screen shows, and an earlier look ahead's before any of the current one's,
+// however recently used.
+TEST_F(PackedRastersTest, WhatIsWantedLeastGoesFirst) {
+  PackedRasters packed(3000);  // room for two
+  ASSERT_TRUE(packed.keep(key("near"), noise(1), 0));
+  ASSERT_TRUE(packed.keep(key("far"), noise(2), 1));
+  EXPECT_FALSE(packed.keep(key("further"), noise(3), 2));  // both held are nearer
+  EXPECT_TRUE(packed.holds(key("far")));
+  // The nearest, packed first, outlasts the screen's squeeze.
+  ASSERT_TRUE(packed.keep(key("shown"), noise(4)));
+  EXPECT_TRUE(packed.holds(key("near")));
+  EXPECT_FALSE(packed.holds(key("far")));
+  EXPECT_EQ(packed.pushedOut(), 1u);
+
+  packed.beginLookAhead();
+  ASSERT_TRUE(packed.mark(key("near"), PackedRasters::kShown));
+  ASSERT_TRUE(packed.mark(key("near"), 0));  // shown and upcoming: shown it stays
+  ASSERT_TRUE(packed.keep(key("next"), noise(5), 0));
+  EXPECT_TRUE(packed.holds(key("near")));
+  EXPECT_FALSE(packed.holds(key("shown")));  // the earlier look ahead's, though the more recent
+  EXPECT_EQ(packed.pushedOut(), 1u);  // nothing of the current look ahead went
+  EXPECT_FALSE(packed.keep(key("next2"), noise(6), 1));
+  ASSERT_TRUE(packed.keep(key("shown2"), noise(6)));
+  EXPECT_TRUE(packed.holds(key("near")));
+  EXPECT_FALSE(packed.holds(key("next")));
+  EXPECT_EQ(packed.pushedOut(), 2u);
   // One that could never fit drops nothing to try.
-  EXPECT_FALSE(packed.keep(key("big"), noise(4, 64)));
+  EXPECT_FALSE(packed.keep(key("big"), noise(7, 64)));
   EXPECT_EQ(packed.count(), 2u);
 }
 

@@ -24,7 +24,7 @@ class RasterCacheTest : public ::testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() / ("qb-rasters-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    for (const char* name : {"a", "b", "c", "d", "e"})
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
       std::ofstream(dir / (std::string(name) + ".svg"))
           << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
     std::ofstream(dir / "dot.svg")  // 16 bytes: small beside the budget
@@ -200,29 +200,67 @@ TEST_F(RasterCacheTest, DrawingAheadPacksWithinTheBudgetAndALaterLookAheadReplac
   cache.setBudget({800, 4096});
   frame({"a"});
   cache.beginLookAhead();
-  EXPECT_TRUE(cache.prefetch(asset("b"), 1, 1));
+  EXPECT_TRUE(cache.prefetch(asset("b"), 1, 1, 0));
   const std::size_t onePacked = cache.packed().bytes();
   cache.setBudget({800, 2 * onePacked});
-  EXPECT_FALSE(cache.prefetch(asset("b"), 1, 1));  // packed already
-  EXPECT_TRUE(cache.prefetch(asset("c"), 1, 1));
+  EXPECT_FALSE(cache.prefetch(asset("b"), 1, 1, 0));  // packed already
+  EXPECT_TRUE(cache.prefetch(asset("c"), 1, 1, 1));
   EXPECT_TRUE(holds("a"));
   EXPECT_FALSE(holds("b"));
   EXPECT_EQ(cache.bytes(), 400u);
   // Full of this look ahead's: d is not kept, and e is not even drawn.
-  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1));
+  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1, 2));
   EXPECT_FALSE(holdsPacked("d"));
-  EXPECT_FALSE(cache.prefetch(asset("e"), 1, 1));
+  EXPECT_FALSE(cache.prefetch(asset("e"), 1, 1, 3));
   EXPECT_TRUE(holdsPacked("b"));
   EXPECT_TRUE(holdsPacked("c"));
   // A later look ahead pushes out the earlier one's, least recent first.
   cache.beginLookAhead();
-  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1));
+  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1, 0));
   EXPECT_FALSE(holdsPacked("b"));
   EXPECT_TRUE(holdsPacked("c"));
   EXPECT_TRUE(holdsPacked("d"));
   // What was packed ahead is drawn from its packed pixels.
   removeFile("d");
   EXPECT_NE(cache.raster(asset("d"), 1, 1), nullptr);
+}
+
+// The look ahead packs its nearest pictures first, so they are its oldest. A frame that
+// squeezes the packed budget pushes out its furthest instead, and a new look ahead over the
+// same list draws that again in place of what the screen showed only for a moment.
+TEST_F(RasterCacheTest, TheNearestUpcomingPicturesOutlastASqueeze) {
+  cache.setBudget({400, 4096});
+  frame({"a"});
+  ASSERT_TRUE(cache.packAhead());
+  cache.setBudget({400, 3 * cache.packed().bytes()});
+  cache.beginLookAhead();  // a, held for the screen, stays packed through it
+  int rank = 0;
+  for (const char* name : {"b", "c", "d"}) ASSERT_TRUE(cache.prefetch(asset(name), 1, 1, rank++)) << name;
+  EXPECT_TRUE(holdsPacked("a"));
+  EXPECT_TRUE(holdsPacked("c"));
+  EXPECT_FALSE(holdsPacked("d"));  // drawn, but everything packed is wanted more
+  EXPECT_FALSE(cache.lookAheadPushedOut());
+  // A frame over the ready budget: e, drawn and dropped again, must push one out.
+  frame({"e", "f"});
+  EXPECT_TRUE(holdsPacked("e"));
+  EXPECT_TRUE(holdsPacked("b"));
+  EXPECT_FALSE(holdsPacked("c"));
+  ASSERT_TRUE(cache.lookAheadPushedOut());
+
+  // Ranked again, a, shown before that frame, gives way; e, which it showed, does not.
+  cache.beginLookAhead();
+  rank = 0;
+  for (const char* name : {"b", "c", "d"}) cache.wantAhead(asset(name), 1, 1, rank++);
+  EXPECT_FALSE(cache.lookAheadPushedOut());
+  EXPECT_FALSE(cache.prefetch(asset("b"), 1, 1, 0));
+  EXPECT_TRUE(cache.prefetch(asset("c"), 1, 1, 1));
+  EXPECT_TRUE(cache.prefetch(asset("d"), 1, 1, 2));
+  EXPECT_TRUE(holdsPacked("b"));
+  EXPECT_TRUE(holdsPacked("c"));
+  EXPECT_FALSE(holdsPacked("d"));
+  EXPECT_FALSE(holdsPacked("a"));
+  EXPECT_TRUE(holdsPacked("e"));
+  EXPECT_FALSE(cache.lookAheadPushedOut());  // drawing ahead pushes out nothing the screen showed
 }
 
 // What is drawn ahead is drawn a band at a time into the packed rasters: the rasters held
@@ -236,7 +274,7 @@ TEST_F(RasterCacheTest, DrawingAheadInBandsLeavesTheScreenAloneAndUnpacksToTheWh
   platform::SvgAsset fresh((dir / "tall.svg").string());
   EXPECT_FALSE(fresh.opaque());  // it does not say so: only a raster can tell
   cache.beginLookAhead();
-  ASSERT_TRUE(cache.prefetch(fresh, 1, 1));
+  ASSERT_TRUE(cache.prefetch(fresh, 1, 1, 0));
   EXPECT_TRUE(fresh.opaque());
   EXPECT_TRUE(holds("a"));
   EXPECT_TRUE(holds("b"));

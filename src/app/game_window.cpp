@@ -76,16 +76,30 @@ bool GameWindow::drawAhead() {
       upcomingDigest_ = digest;
       if (auto upcoming = platform::upcomingPictures(*drawn_); upcoming != upcoming_) {
         upcoming_ = std::move(upcoming);
-        nextUpcoming_ = 0;
-        rasters_.beginLookAhead();
+        lookAhead();
       }
     }
     drawn_ = nullptr;
   }
   if (rasters_.packAhead()) return true;
-  while (nextUpcoming_ < upcoming_.size())
-    if (rasters_.prefetch(*upcoming_[nextUpcoming_++], scale_.x, scale_.y)) return true;
+  // What the screen showed since may have pushed out pictures of the list (a close-up
+  // opened and shut before any look ahead): they are ranked again for what the screen shows
+  // now, and walked again. Only pictures newly packed for the screen push any out, so at
+  // rest this does not come round again.
+  if (rasters_.lookAheadPushedOut()) lookAhead();
+  while (nextUpcoming_ < upcoming_.size()) {
+    const size_t i = nextUpcoming_++;
+    if (rasters_.prefetch(*upcoming_[i], scale_.x, scale_.y, static_cast<int>(i))) return true;
+  }
   return false;
+}
+
+void GameWindow::lookAhead() {
+  rasters_.beginLookAhead();
+  // What is packed already takes its place in the list before anything is drawn for it.
+  for (size_t i = 0; i < upcoming_.size(); ++i)
+    rasters_.wantAhead(*upcoming_[i], scale_.x, scale_.y, static_cast<int>(i));
+  nextUpcoming_ = 0;
 }
 
 platform::StageFit GameWindow::fit() const {

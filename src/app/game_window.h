@@ -31,8 +31,9 @@ class GameWindow {
   void exposed() { showAll_ = true; }
   // Packs one raster the screen holds, or rasterises and packs one picture the next tap may
   // show while the packed budget has room; false when there is nothing more to do until
-  // the screen changes.
+  // the screen changes or pushes out what was drawn ahead.
   bool drawAhead();
+  const platform::RasterCache& rasters() const { return rasters_; }  // what it draws from
   // The fit in window coordinates, which pointer events arrive in.
   platform::StageFit fit() const;
   void toggleFullScreen();
@@ -40,6 +41,9 @@ class GameWindow {
   void queuePointer(platform::Point stagePoint, bool down) const;
 
  private:
+  // Starts a look ahead over upcoming_ for what was drawn last.
+  void lookAhead();
+
   SDL_Window* window_;
   platform::ScaleMode scaleMode_;
   platform::RasterCache rasters_{{0, 0}};

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <iterator>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -37,8 +38,8 @@ void PackedRasters::Bands::add(const unsigned char* pixels, int rows) {
   rowsDone_ += rows;
 }
 
-bool PackedRasters::keep(const RasterKey& key, cairo_surface_t* raster, std::uint64_t spare) {
-  if (holds(key)) return mark(key, spare);
+bool PackedRasters::keep(const RasterKey& key, cairo_surface_t* raster, int rank) {
+  if (holds(key)) return mark(key, rank);
   cairo_surface_flush(raster);
   const unsigned char* pixels = cairo_image_surface_get_data(raster);
   if (!pixels || budget_ == 0) return false;
@@ -47,28 +48,30 @@ bool PackedRasters::keep(const RasterKey& key, cairo_surface_t* raster, std::uin
   const int stride = cairo_image_surface_get_stride(raster);
   for (int y = 0; y < bands.height_; y += Bands::kRows)
     bands.add(pixels + static_cast<std::ptrdiff_t>(y) * stride, Bands::kRows);
-  return keep(key, bands, spare);
+  return keep(key, bands, rank);
 }
 
-bool PackedRasters::keep(const RasterKey& key, const Bands& bands, std::uint64_t spare) {
-  if (holds(key)) return mark(key, spare);
+bool PackedRasters::keep(const RasterKey& key, const Bands& bands, int rank) {
+  if (holds(key)) return mark(key, rank);
   if (!bands.complete() || budget_ == 0) return false;
   const std::size_t size = bands.bytes_.size();
-  if (!makeRoom(size, spare)) return false;
+  if (!makeRoom(size, rank)) return false;
   if (!block_) block_.reset(new char[budget_]);
   if (end_ + size > budget_) closeUp(block_.get());
   std::memcpy(block_.get() + end_, bands.bytes_.data(), size);
-  entries_.push_front(Entry{key, bands.format_, bands.width_, bands.height_, end_, size, spare});
+  entries_.push_front(Entry{key, bands.format_, bands.width_, bands.height_, end_, size, lookAhead_, rank});
   index_.emplace(key, entries_.begin());
   end_ += size;
   bytes_ += size;
   return true;
 }
 
-bool PackedRasters::mark(const RasterKey& key, std::uint64_t spare) {
+bool PackedRasters::mark(const RasterKey& key, int rank) {
   const auto it = index_.find(key);
   if (it == index_.end()) return false;
-  if (spare) it->second->spare = spare;
+  Entry& e = *it->second;
+  e.rank = std::min(rank, wantOf(e));
+  e.lookAhead = lookAhead_;
   return true;
 }
 
@@ -111,7 +114,7 @@ bool PackedRasters::unpackInto(const Entry& e, cairo_surface_t* raster) const {
 void PackedRasters::setBudget(std::size_t bytes) {
   if (bytes == budget_) return;
   budget_ = std::min(budget_, bytes);  // what stays must fit the smaller block
-  makeRoom(0, 0);
+  makeRoom(0, std::numeric_limits<int>::min());
   budget_ = bytes;
   if (!block_) return;
   std::unique_ptr<char[]> block(bytes ? new char[bytes] : nullptr);
@@ -119,16 +122,24 @@ void PackedRasters::setBudget(std::size_t bytes) {
   block_ = std::move(block);
 }
 
-bool PackedRasters::makeRoom(std::size_t incoming, std::uint64_t spare) {
-  auto mayGo = [spare](const Entry& e) { return spare == 0 || e.spare != spare; };
+bool PackedRasters::makeRoom(std::size_t incoming, int rank) {
+  if (bytes_ + incoming <= budget_) return true;
+  // Least wanted first; among the equally wanted, the least recent (nearer the back).
+  std::vector<std::pair<int, std::list<Entry>::iterator>> mayGo;
   std::size_t freeable = 0;
-  for (const Entry& e : entries_)
-    if (mayGo(e)) freeable += e.size;
+  for (auto it = entries_.end(); it != entries_.begin();) {
+    --it;
+    if (const int want = wantOf(*it); want >= rank) {
+      mayGo.emplace_back(want, it);
+      freeable += it->size;
+    }
+  }
   if (bytes_ + incoming > budget_ + freeable) return false;
-  for (auto it = entries_.end(); it != entries_.begin() && bytes_ + incoming > budget_;) {
-    const auto at = std::prev(it);
-    if (mayGo(*at)) drop(at);
-    else it = at;
+  std::stable_sort(mayGo.begin(), mayGo.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [want, it] : mayGo) {
+    if (bytes_ + incoming <= budget_) break;
+    if (rank == kShown && want >= 0 && want != kUnwanted) ++pushedOut_;
+    drop(it);
   }
   return true;
 }

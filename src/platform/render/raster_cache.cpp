@@ -67,7 +67,10 @@ cairo_surface_t* RasterCache::raster(SvgAsset& asset, double sx, double sy) {
   if (bytes == 0) return nullptr;
   makeRoom(bytes);  // first, so the old pixels are gone before the new ones are drawn
   cairo_surface_t* surface = packed_.unpack(key);
-  if (!surface) surface = asset.rasterise(scale.x, scale.y);
+  if (surface)
+    packed_.mark(key, PackedRasters::kShown);
+  else
+    surface = asset.rasterise(scale.x, scale.y);
   if (!surface) return nullptr;
   ++made_;
   entries_.push_front(Entry{key, surface, bytes, frame_});
@@ -76,9 +79,21 @@ cairo_surface_t* RasterCache::raster(SvgAsset& asset, double sx, double sy) {
   return surface;
 }
 
-bool RasterCache::prefetch(SvgAsset& asset, double sx, double sy) {
+void RasterCache::beginLookAhead() {
+  packed_.beginLookAhead();
+  for (const Entry& e : entries_) packed_.mark(e.key, PackedRasters::kShown);
+  for (const Key& key : shownOut_) packed_.mark(key, PackedRasters::kShown);
+  aheadFull_ = false;
+  pushedOutSeen_ = packed_.pushedOut();
+}
+
+bool RasterCache::wantAhead(SvgAsset& asset, double sx, double sy, int rank) {
+  return packed_.mark(keyOf(asset, sx, sy), rank);
+}
+
+bool RasterCache::prefetch(SvgAsset& asset, double sx, double sy, int rank) {
   const Key key = keyOf(asset, sx, sy);
-  if (index_.count(key) || packed_.mark(key, lookAhead_) || packingFull_ == lookAhead_) return false;
+  if (index_.count(key) || packed_.mark(key, rank) || aheadFull_) return false;
   const Point scale = rasterScale(asset, sx, sy);
   const auto [pw, ph] = asset.rasterSize(scale.x, scale.y);
   if (pw <= 0) return false;
@@ -88,7 +103,7 @@ bool RasterCache::prefetch(SvgAsset& asset, double sx, double sy) {
   if (!asset.rasteriseInBands(scale.x, scale.y, PackedRasters::Bands::kRows,
                               [&](const unsigned char* pixels, int rows) { bands.add(pixels, rows); }))
     return false;
-  if (!packed_.keep(key, bands, lookAhead_)) packingFull_ = lookAhead_;
+  if (!packed_.keep(key, bands, rank)) aheadFull_ = true;
   return true;
 }
 
@@ -97,7 +112,7 @@ bool RasterCache::packAhead() {
     if (e.packTried) continue;
     e.packTried = true;
     if (packed_.holds(e.key)) continue;
-    packed_.keep(e.key, e.surface);
+    packed_.keep(e.key, e.surface, PackedRasters::kShown);
     return true;
   }
   return false;
@@ -132,7 +147,9 @@ void RasterCache::makeRoom(std::size_t incoming) {
 }
 
 void RasterCache::drop(std::list<Entry>::iterator entry) {
-  packed_.keep(entry->key, entry->surface);  // at once, when packAhead has not been at it
+  // At once, when packAhead has not been at it.
+  packed_.keep(entry->key, entry->surface, PackedRasters::kShown);
+  if (entry->frame == frame_) shownOut_.push_back(entry->key);
   cairo_surface_destroy(entry->surface);
   bytes_ -= entry->bytes;
   index_.erase(entry->key);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <vector>
 
 #include "platform/display/geometry.h"
 #include "platform/render/packed_rasters.h"
@@ -36,20 +37,32 @@ class RasterCache {
   static Point rasterScale(SvgAsset& asset, double sx, double sy);
 
   // Rasters asked for from now on belong to a new frame.
-  void beginFrame() { ++frame_; }
+  void beginFrame() {
+    ++frame_;
+    shownOut_.clear();
+  }
   // The picture for a device scale (sx, sy), unpacked or rasterised now when not held, at
   // that scale times the picture's detail; null when it cannot be drawn. The surface stays
   // valid until the next call: paint it at once.
   cairo_surface_t* raster(SvgAsset& asset, double sx, double sy);
   bool holds(SvgAsset& asset, double sx, double sy) const;  // held ready, not packed
   bool holdsPacked(SvgAsset& asset, double sx, double sy) const;
-  // Rasters packed ahead of need from now on belong to a new look ahead; the older ones
-  // may give way to them.
-  void beginLookAhead() { ++lookAhead_; }
-  // Rasterises and packs a picture ahead of need, making room among the packed ones of
-  // earlier looks ahead. True when it did work; false when the picture is held already, or
-  // cannot be drawn, or this look ahead has filled the packed budget.
-  bool prefetch(SvgAsset& asset, double sx, double sy);
+  // A new look ahead, for what the last frame showed: what the screen shows (held ready,
+  // or drawn by the last frame and dropped) is wanted most, and what only earlier looks
+  // ahead wanted gives way to anything this one wants.
+  void beginLookAhead();
+  // Marks a picture packed already as wanted by this look ahead at `rank`, its place in
+  // the list of upcoming pictures (nearest 0): it gives way only to nearer ones and to what
+  // the screen shows. False when it is not packed.
+  bool wantAhead(SvgAsset& asset, double sx, double sy, int rank);
+  // Rasterises and packs a picture ahead of need at `rank`, making room among what is
+  // wanted less. True when it did work; false when the picture is held already, or cannot
+  // be drawn, or this look ahead has filled the packed budget.
+  bool prefetch(SvgAsset& asset, double sx, double sy, int rank);
+  // Whether what the screen showed has pushed out pictures this look ahead packed (a
+  // close-up opened and shut before the next look ahead): a new look ahead over the same
+  // list ranks what the screen shows now, and what it showed only for a moment gives way.
+  bool lookAheadPushedOut() const { return packed_.pushedOut() != pushedOutSeen_; }
   // Packs one held raster that is not packed yet, so that dropping it later costs no
   // packing on a tap's time; false when there is none.
   bool packAhead();
@@ -81,8 +94,9 @@ class RasterCache {
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
-  std::uint64_t lookAhead_ = 1;
-  std::uint64_t packingFull_ = 0;  // the look ahead that found the packed budget full
+  bool aheadFull_ = false;           // this look ahead found the packed budget full
+  std::uint64_t pushedOutSeen_ = 0;  // the packed rasters' pushedOut() as last seen
+  std::vector<Key> shownOut_;        // what this frame drew and then had to drop
   std::list<Entry> entries_;       // most recently used first
   std::map<Key, std::list<Entry>::iterator> index_;
   PackedRasters packed_;
