@@ -239,8 +239,11 @@ def new_build_is_picked_up(site):
             browser.page('Page.reload')
             browser.wait_event('Page.loadEventFired')
             check(wait_until(browser, FIRST_FRAME, 30), 'the game did not start on the new version')
-            served = browser.evaluate("fetch('docs/privacy/index.html').then(r => r.text())")
-            check('the next build' in served, 'the new build is not served after a restart')
+            # The waiting build takes over as the page starts; on a loaded machine that may
+            # finish after the game has begun.
+            check(wait_until(browser, "fetch('docs/privacy/index.html').then(r => r.text())"
+                                      ".then(t => t.includes('the next build'))", 30),
+                  'the new build is not served after a restart')
             new = browser.evaluate('caches.keys()')
             check(len(new) == 1 and new != old, f'caches before {old}, after {new}')
             check(browser.evaluate("document.getElementById('update').hidden"), 'the notice stays after the update')
