@@ -215,8 +215,12 @@ def main(site, desktop):
               'the damaged save is still where the game reads it')
         steps.append('damaged save set aside; the rating prompt counted three launches; the sound switches came back')
 
-        # Escape in full screen leaves full screen and is no back key; out of it, it is.
-        press_key(browser, 'Shift', 16)  # a gesture: the page asks for full screen
+        # Escape in full screen leaves full screen and is no back key; out of it, it is (with
+        # no advert card in front to close first).
+        services = last_state(run(browser, 'state'))['services']
+        if services['interstitialShowing'] or services['ratingShowing']:
+            run(browser, 'advert close')
+        press_key(browser, 'x', 88)  # a gesture, no key of the game's: the page asks for full screen
         check(wait_until(browser, 'document.fullscreenElement !== null', 5), 'a key did not go full screen')
         press_key(browser, 'Escape', 27)
         check(last_state(run(browser, 'state'))['label'] == 'playpage', 'Escape in full screen closed the game')
