@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The desktop window on Xvfb screens: its default size on two screens, the place the
-# preferences remember (and one they cannot), and how soon the process ends once closing has
+# The desktop window on Xvfb screens: its default size on two screens, the place the player
+# moved it to at the next launch, one the preferences hold (and one they cannot), and how soon the process ends once closing has
 # written the save, closed by the script's end and by the system (SIGTERM, as a session's
 # logout does), with SDL's dummy audio device open.
 # usage: desktop_window_test.sh QUILLBROOK
@@ -45,6 +45,30 @@ window_of() {
                       /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
 
+# As a player would with the window manager: moves and sizes the game's window on data folder
+# $1 to X Y WIDTH HEIGHT ($2..$5) while it runs, through Xlib.
+move_window() {
+  "$bin" --data-dir "$1" --script "$work/brief.txt" 2> "$work/log.txt" &
+  local pid=$! id=""
+  for _ in $(seq 100); do
+    id=$(xwininfo -name "Quillbrook Ward" 2> /dev/null | awk '/Window id/ {print $4}') && [ -n "$id" ] && break
+    sleep 0.05
+  done
+  [ -n "$id" ] || fail "the window did not open"
+  python3 - "$id" "$2" "$3" "$4" "$5" << 'PY'
+import ctypes, sys
+x11 = ctypes.CDLL('libX11.so.6')
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XMoveResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+x11.XMoveResizeWindow(display, int(sys.argv[1], 0), *map(int, sys.argv[2:]))
+x11.XCloseDisplay(display)  # flushes
+PY
+  wait "$pid" || fail "the game failed: $(cat "$work/log.txt")"
+}
+
 expect_window() {  # data folder, wanted "X Y W H", what
   local got
   got=$(window_of "$1")
@@ -55,6 +79,9 @@ start_screen 1920x1080
 expect_window "$work/first" "669 55 582 970" "the default on 1920 x 1080"
 start_screen 1366x768
 expect_window "$work/second" "476 39 414 690" "the default on 1366 x 768"
+
+move_window "$work/moved" 120 60 420 700
+expect_window "$work/moved" "120 60 420 700" "the next launch after the player moved and sized it"
 
 mkdir -p "$work/kept" "$work/too-big"
 echo '{"window": {"x": 100, "y": 50, "width": 450, "height": 600}}' > "$work/kept/preferences.json"
