@@ -215,22 +215,6 @@ def main(site, desktop):
               'the damaged save is still where the game reads it')
         steps.append('damaged save set aside; the rating prompt counted three launches; the sound switches came back')
 
-        # Escape in full screen leaves full screen and is no back key; out of it, it is (with
-        # no advert card in front to close first).
-        services = last_state(run(browser, 'state'))['services']
-        if services['interstitialShowing'] or services['ratingShowing']:
-            run(browser, 'advert close')
-        press_key(browser, 'x', 88)  # a gesture, no key of the game's: the page asks for full screen
-        check(wait_until(browser, 'document.fullscreenElement !== null', 5), 'a key did not go full screen')
-        press_key(browser, 'Escape', 27)
-        check(last_state(run(browser, 'state'))['label'] == 'playpage', 'Escape in full screen closed the game')
-        browser.evaluate('document.fullscreenElement ? document.exitFullscreen().then(() => true) : true')
-        check(wait_until(browser, 'document.fullscreenElement === null', 5), 'full screen did not end')
-        time.sleep(0.6)
-        press_key(browser, 'Escape', 27)
-        check(last_state(run(browser, 'state'))['label'] == 'loader', 'Escape out of full screen did not close the game')
-        steps.append('Escape leaves full screen first; only then it is the back key')
-
         # Installed as a player finds it: the service worker keeps every file, then the
         # game starts again with the network gone.
         browser.navigate(base)
@@ -247,6 +231,25 @@ def main(site, desktop):
         browser.page('Network.emulateNetworkConditions', offline=False, latency=0, downloadThroughput=-1,
                      uploadThroughput=-1)
         steps.append(f'plays offline ({kept} files kept by the service worker)')
+
+        # Escape in full screen leaves full screen and is no back key; out of it, it is (with
+        # no advert card in front to close first).
+        open_game(browser, base)
+        services = last_state(run(browser, 'wait 10100\nexpect frame playpage\nstate'))['services']
+        for _ in range(3):
+            if not (services['interstitialShowing'] or services['ratingShowing']):
+                break
+            services = last_state(run(browser, 'advert close\nstate'))['services']
+        press_key(browser, 'x', 88)  # a gesture, no key of the game's: the page asks for full screen
+        check(wait_until(browser, 'document.fullscreenElement !== null', 5), 'a key did not go full screen')
+        press_key(browser, 'Escape', 27)
+        check(last_state(run(browser, 'state'))['label'] == 'playpage', 'Escape in full screen closed the game')
+        browser.evaluate('document.fullscreenElement ? document.exitFullscreen().then(() => true) : true')
+        check(wait_until(browser, 'document.fullscreenElement === null', 5), 'full screen did not end')
+        time.sleep(0.6)
+        press_key(browser, 'Escape', 27)
+        check(last_state(run(browser, 'state'))['label'] == 'loader', 'Escape out of full screen did not close the game')
+        steps.append('Escape leaves full screen first; only then it is the back key')
 
         errors = [line for line in browser.console if line.startswith('exception')]
         check(not errors, 'the page threw: ' + '; '.join(errors))
