@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev
-          librsvg2-dev liblz4-dev nlohmann-json3-dev libgtest-dev fonts-dejavu-core xvfb xauth bc time)
+          librsvg2-dev liblz4-dev nlohmann-json3-dev libgtest-dev fonts-dejavu-core xvfb xauth x11-utils python3 bc time
+          desktop-file-utils appstream)
 [ "${1:-}" = "--web" ] && packages+=(emscripten chromium python3 fonttools python3-brotli brotli)
 missing=()
 for p in "${packages[@]}"; do

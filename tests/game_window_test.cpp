@@ -202,3 +202,19 @@ TEST_F(GameWindowTest, PaintedInPartsInAWindowOfAnotherShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// F11 and Escape in full screen are the window's; Escape in a window is the game's back key.
+TEST_F(GameWindowTest, EscapeLeavesFullScreenFirstAndOnlyThenIsTheGames) {
+  auto full = [&] { return (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+  EXPECT_FALSE(window->takesKey(SDLK_ESCAPE));
+  EXPECT_TRUE(window->takesKey(SDLK_F11));
+  ASSERT_TRUE(full());
+  EXPECT_FALSE(window->takesKey(SDLK_LEFT));
+  EXPECT_TRUE(window->takesKey(SDLK_ESCAPE));
+  EXPECT_FALSE(full());
+  EXPECT_FALSE(window->takesKey(SDLK_ESCAPE));
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 
 #include "app/game_window.h"
 #include "app/input_latency_log.h"
+#include "app/window_placement.h"
 #include "app/window_pointer.h"
 #include "app/window_script.h"
 #include "platform/audio/mixer_sound.h"
@@ -121,19 +122,9 @@ int runDesktop(const DesktopOptions& options) {
   if (!options.script.empty() && !(scriptLines = readScriptLines(options.script))) return 1;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // touches arrive as single pointer presses
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Window* sdlWindow = nullptr;
-  {
-    const EmptyComposeTable noCompose;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      platform::logWarning(std::string("cannot open a window: ") + SDL_GetError());
-      return 1;
-    }
-    sdlWindow = SDL_CreateWindow("Quillbrook Ward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                 options.height, SDL_WINDOW_RESIZABLE);
-  }
-  if (!sdlWindow) {
+  std::optional<EmptyComposeTable> noCompose(std::in_place);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     platform::logWarning(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_Quit();
     return 1;
   }
   platform::MixerSound sound(options.soundsDir);
@@ -141,15 +132,27 @@ int runDesktop(const DesktopOptions& options) {
   systemNetwork.refresh();  // what later changes are measured against
   platform::ScriptedNetworkInfo scriptedNetwork;  // a scripted play sets the network itself
   platform::NetlinkWatch netlink;
-  EventWait waiter(sdlWindow, scriptLines ? -1 : netlink.fd());
   InputLatencyLog latency(options.latencyLog);
   bool scriptFailed = false;
+  SDL_Window* sdlWindow = nullptr;
   {
     SessionOptions sessionOptions = options.session;
     sessionOptions.systemBrowser = !scriptLines;  // pages open in the desktop's browser
     GameSession session(sessionOptions, sound,
                         scriptLines ? static_cast<platform::NetworkInfo&>(scriptedNetwork) : systemNetwork);
     platform::Runtime& runtime = session.runtime;
+    // The window opens where the preferences say the player left it.
+    game::Preferences& prefs = session.ads().prefs;
+    WindowPlaceKeeper place(openingWindow(prefs.windowPlace(), sdlDisplays()));
+    if (options.width > 0) place = WindowPlaceKeeper({0, 0, options.width, options.height}, true);
+    sdlWindow = place.open("Quillbrook Ward");
+    noCompose.reset();
+    if (!sdlWindow) {
+      platform::logWarning(std::string("cannot open a window: ") + SDL_GetError());
+      SDL_Quit();
+      return 1;
+    }
+    EventWait waiter(sdlWindow, scriptLines ? -1 : netlink.fd());
     GameWindow window(sdlWindow, session.services.settings.scale);
     WindowPointer pointer(runtime);
     const Uint64 origin = SDL_GetTicks64();
@@ -242,11 +245,7 @@ int runDesktop(const DesktopOptions& options) {
             if (event.key.repeat) break;
             arrived("key");
             const SDL_Keycode code = event.key.keysym.sym;
-            // The window's own key, like its title bar: the game never sees it.
-            if (code == SDLK_F11) {
-              window.toggleFullScreen();
-              break;
-            }
+            if (window.takesKey(code)) break;
             platform::KeyEvent key{SDL_GetKeyName(code), code == SDLK_ESCAPE || code == SDLK_AC_BACK};
             runtime.run([&] { session.lifecycle.keyDown(key); });
             break;
@@ -267,7 +266,9 @@ int runDesktop(const DesktopOptions& options) {
               case SDL_WINDOWEVENT_EXPOSED:
                 window.exposed();
                 runtime.run([] {});
+                place.windowChanged(sdlWindow);
                 break;
+              case SDL_WINDOWEVENT_MOVED: place.windowChanged(sdlWindow); break;
               default: break;
             }
             break;
@@ -275,6 +276,9 @@ int runDesktop(const DesktopOptions& options) {
         }
       } while (!session.lifecycle.closeRequested() && SDL_PollEvent(&event));
     }
+    // The game has saved: the window goes at once, and nothing after it waits on anything.
+    SDL_HideWindow(sdlWindow);
+    if (const std::optional<game::WindowPlace> moved = place.changed()) prefs.setWindowPlace(*moved);
     SDL_FreeCursor(hand);
     SDL_FreeCursor(arrow);
   }

@@ -9,7 +9,9 @@ struct DesktopOptions {
   SessionOptions session;
   std::string soundsDir = QB_SOUNDS_DIR;
   std::string iconFile = QB_ICON_FILE;
-  int width = 432, height = 720;  // the window; the 480 x 800 stage is fitted to it
+  // The window's size when asked for; else where the player left it, or the default for
+  // the screen. The 480 x 800 stage is fitted to it.
+  int width = 0, height = 0;
   bool exitAfterFirstFrame = false;  // for start-up measurements
   std::string script;                // a driver script to play in the window (network scripted too)
   std::string latencyLog;            // where to write input-to-present times, if anywhere

@@ -114,6 +114,13 @@ void GameWindow::toggleFullScreen() {
     platform::logWarning(std::string("cannot switch full screen: ") + SDL_GetError());
 }
 
+bool GameWindow::takesKey(SDL_Keycode key) {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (key != SDLK_F11 && !(key == SDLK_ESCAPE && full)) return false;
+  toggleFullScreen();
+  return true;
+}
+
 void GameWindow::queuePointer(platform::Point stagePoint, bool down) const {
   const platform::StageFit f = fit();
   SDL_Event event{};

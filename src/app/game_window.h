@@ -9,6 +9,8 @@
 #include "platform/render/raster_cache.h"
 #include "platform/render/stage_painter.h"
 
+#include <SDL_keycode.h>
+
 struct SDL_Window;
 struct SDL_Surface;
 
@@ -37,6 +39,10 @@ class GameWindow {
   // The fit in window coordinates, which pointer events arrive in.
   platform::StageFit fit() const;
   void toggleFullScreen();
+  // The window's own keys, which the game never sees, as it never sees the title bar: F11
+  // switches full screen on and off, and Escape in full screen leaves it, as in every
+  // desktop program. Out of full screen Escape is the game's back key.
+  bool takesKey(SDL_Keycode key);
   // A press (down) or release at a stage point, queued as if the pointer had made it.
   void queuePointer(platform::Point stagePoint, bool down) const;
 

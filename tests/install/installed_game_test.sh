@@ -26,6 +26,10 @@ if command -v appstreamcli > /dev/null; then
     fail "the metainfo is not valid"
   }
 fi
+metainfo="$installed_at/share/metainfo/org.quillbrook.Ward.metainfo.xml"
+grep -q '<release version="[0-9][0-9.]*" date="[0-9-]*"/>' "$metainfo" || fail "the metainfo names no release"
+grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo shows no screenshot"
+grep -q '<content_attribute id=' "$metainfo" || fail "the metainfo has no content rating"
 mv "$work/prefix" "$work/moved"
 prefix=$(realpath "$work/moved")
 

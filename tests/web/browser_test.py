@@ -115,6 +115,12 @@ def desktop_shot(desktop, script):
         return shot.read_bytes(), last_state(done.stdout)
 
 
+def press_key(browser, name, code):
+    key = {'key': name, 'code': name, 'windowsVirtualKeyCode': code}
+    browser.page('Input.dispatchKeyEvent', type='keyDown', **key)
+    browser.page('Input.dispatchKeyEvent', type='keyUp', **key)
+
+
 def wait_until(browser, expression, timeout=20):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -183,6 +189,15 @@ def main(site, desktop):
 
         steps.append('continued after a reload')
 
+        # The arrow keys are the arrows on screen, by the browser's own key names.
+        walked = []
+        for name, code in (('ArrowDown', 40), ('ArrowRight', 39), ('ArrowLeft', 37)):
+            press_key(browser, name, code)
+            walked.append(last_state(run(browser, 'state'))['label'])
+        check(walked == ['main', 'f1', 'main'], f'Down, Right and Left led to {walked}')
+        check(last_state(run(browser, 'state'))['closeUp'] is None, 'Down did not close the close-up')
+        steps.append('the arrow keys close the close-up and walk')
+
         run(browser, SWITCHES_OFF)
         stored = browser.evaluate(f'localStorage.getItem({json.dumps(PREFERENCES_KEY)})')
         check(stored is not None and json.loads(stored).get('bg_mut') is True,
@@ -228,6 +243,25 @@ def main(site, desktop):
         browser.page('Network.emulateNetworkConditions', offline=False, latency=0, downloadThroughput=-1,
                      uploadThroughput=-1)
         steps.append(f'plays offline ({kept} files kept by the service worker)')
+
+        # Escape in full screen leaves full screen and is no back key; out of it, it is (with
+        # no advert card in front to close first).
+        open_game(browser, base)
+        services = last_state(run(browser, 'wait 10100\nexpect frame playpage\nstate'))['services']
+        for _ in range(3):
+            if not (services['interstitialShowing'] or services['ratingShowing']):
+                break
+            services = last_state(run(browser, 'advert close\nstate'))['services']
+        press_key(browser, 'x', 88)  # a gesture, no key of the game's: the page asks for full screen
+        check(wait_until(browser, 'document.fullscreenElement !== null', 5), 'a key did not go full screen')
+        press_key(browser, 'Escape', 27)
+        check(last_state(run(browser, 'state'))['label'] == 'playpage', 'Escape in full screen closed the game')
+        browser.evaluate('document.fullscreenElement ? document.exitFullscreen().then(() => true) : true')
+        check(wait_until(browser, 'document.fullscreenElement === null', 5), 'full screen did not end')
+        time.sleep(0.6)
+        press_key(browser, 'Escape', 27)
+        check(last_state(run(browser, 'state'))['label'] == 'loader', 'Escape out of full screen did not close the game')
+        steps.append('Escape leaves full screen first; only then it is the back key')
 
         errors = [line for line in browser.console if line.startswith('exception')]
         check(not errors, 'the page threw: ' + '; '.join(errors))

@@ -135,8 +135,15 @@ mergeInto(LibraryManager.library, {
       if (taken) e.preventDefault();
     });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    // Escape in full screen is the browser's: it leaves full screen, and is no back key.
+    // A browser may let the page see it, then or just after full screen has gone.
+    var leftFullscreenAt = -1e9;
+    document.addEventListener('fullscreenchange', function() {
+      if (!document.fullscreenElement) leftFullscreenAt = performance.now();
+    });
     window.addEventListener('keydown', function(e) {
       if (e.repeat) return;
+      if (e.key === 'Escape' && (document.fullscreenElement || performance.now() - leftFullscreenAt < 500)) return;
       if (e.key !== 'Escape') QBP.onGesture();
       var name = e.key === 'Escape' ? 'Escape' : e.key;
       var namePtr = allocateUTF8(name);

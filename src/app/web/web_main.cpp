@@ -114,10 +114,14 @@ struct Page {
 
 Page page;
 
-// The browser names the space bar " "; the game, as on the desktop, "Space".
+// The game names keys as the desktop does: the browser's " " is "Space", "ArrowLeft"
+// "Left", and a letter is its capital whatever the shift key.
 std::string gameKeyName(const char* browserKey) {
-  const std::string name = browserKey;
-  return name == " " ? "Space" : name;
+  std::string name = browserKey;
+  if (name == " ") return "Space";
+  if (name.rfind("Arrow", 0) == 0) return name.substr(5);
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
 }
 
 // Stage units to canvas pixels: the exact fit.

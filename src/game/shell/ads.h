@@ -7,6 +7,7 @@
 #include "game/inventory/multi_piece.h"
 #include "game/navigation/hotspot_marks.h"
 #include "game/navigation/navigation.h"
+#include "game/shell/control_keys.h"
 #include "game/shell/game_clock.h"
 #include "game/shell/game_sound.h"
 #include "game/shell/my_var.h"
@@ -44,6 +45,7 @@ class Ads : public platform::Clip {
   MultiPiece pieces{*this};
   ExaminationPanel panel{*this};
   HotspotMarks marks{*this};
+  ControlKeys keys{*this};
 
   // The input lock: one switch, no nesting; the last call wins.
   void DisabledFunc();

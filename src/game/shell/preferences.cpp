@@ -10,6 +10,19 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kWhat = "preferences";
+// Beyond any screen made: a larger number is no place a window was left.
+constexpr std::int64_t kLargestCoordinate = 1 << 16;
+
+bool isCoordinate(const json& j, std::int64_t least) {
+  return j.is_number_integer() && j.get<std::int64_t>() >= least && j.get<std::int64_t>() <= kLargestCoordinate;
+}
+
+bool isWindowPlace(const json& j) {
+  if (j.is_null()) return true;
+  return j.is_object() && j.size() == 4 && j.contains("x") && isCoordinate(j["x"], -kLargestCoordinate) &&
+         j.contains("y") && isCoordinate(j["y"], -kLargestCoordinate) && j.contains("width") &&
+         isCoordinate(j["width"], 1) && j.contains("height") && isCoordinate(j["height"], 1);
+}
 
 }  // namespace
 
@@ -23,6 +36,9 @@ Preferences::Preferences(const std::filesystem::path& dataDir) : record_(dataDir
                            j.get<std::int64_t>() <= GameClock::kMaxSeconds);
   });
   if (best && !best->is_null()) best_ = static_cast<int>(best->get<std::int64_t>());
+  if (const json* place = in.take("window", isWindowPlace); place && !place->is_null())
+    window_ = WindowPlace{(*place)["x"].get<int>(), (*place)["y"].get<int>(), (*place)["width"].get<int>(),
+                          (*place)["height"].get<int>()};
   in.report(kWhat);
 }
 
@@ -40,12 +56,21 @@ bool Preferences::recordEscape(int seconds) {
   return true;
 }
 
+void Preferences::setWindowPlace(const WindowPlace& place) {
+  if (window_ == place) return;
+  window_ = place;
+  write();
+}
+
 // Every value from the fields, so a refused one is replaced by what the game now holds; a
 // failed write is logged by the record and the choices still hold for this run.
 void Preferences::write() {
   record_.set("bg_mut", bg_mut_);
   record_.set("ef_mut", ef_mut_);
   record_.set("best", best_ ? json(*best_) : json());
+  record_.set("window", window_ ? json{{"x", window_->x}, {"y", window_->y}, {"width", window_->width},
+                                       {"height", window_->height}}
+                                : json());
   record_.flush();
 }
 

@@ -43,6 +43,13 @@ void SoundOptionsPanel::effectsSwitch() {
   ads.sound.rememberSwitches();
 }
 
+void SoundOptionsPanel::switchBoth() {
+  Ads& ads = adsOf(*this);
+  const bool off = !(ads.f.bg_mut && ads.f.ef_mut);
+  if (ads.f.bg_mut != off) musicSwitch();
+  if (ads.f.ef_mut != off) effectsSwitch();
+}
+
 void SoundOptionsPanel::closePanel() {
   Ads& ads = adsOf(*this);
   ads.DisabledFunc();

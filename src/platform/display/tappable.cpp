@@ -14,14 +14,14 @@ Rect intersection(const Rect& a, const Rect& b) {
   return r > l && bottom > t ? Rect{l, t, r - l, bottom - t} : Rect{};
 }
 
-// Whether a tap somewhere on the tap areas of `node`'s own pictures and texts would reach
+// A point on the tap areas of `node`'s own pictures and texts where a tap would reach
 // `node`. Each area is tried at its centre and on a grid of nine, which finds an area
 // that something covers only in part.
-bool reachedBelow(const Stage& stage, const DisplayObject& node, const DisplayObject& part) {
+std::optional<Point> pointReaching(const Stage& stage, const DisplayObject& node, const DisplayObject& part) {
   for (const auto& child : part.children()) {
     if (!child->visible) continue;
     if (child->kind() == DisplayObject::Kind::Clip) {
-      if (reachedBelow(stage, node, *child)) return true;
+      if (const auto p = pointReaching(stage, node, *child)) return p;
       continue;
     }
     if (!child->hitEnabled) continue;
@@ -33,15 +33,15 @@ bool reachedBelow(const Stage& stage, const DisplayObject& node, const DisplayOb
       for (double fx : kAt) {
         const Point p = toStage.apply({area.x + area.w * fx, area.y + area.h * fy});
         if (p.x < 0 || p.y < 0 || p.x >= Stage::kWidth || p.y >= Stage::kHeight) continue;
-        if (within(stage.hitTest(p), node)) return true;
+        if (within(stage.hitTest(p), node)) return p;
       }
   }
-  return false;
+  return std::nullopt;
 }
 
 void collect(const Stage& stage, DisplayObject& node, std::vector<DisplayObject*>& out) {
   if (!node.visible) return;
-  if (node.hasTapHandler() && reachedBelow(stage, node, node)) out.push_back(&node);
+  if (node.hasTapHandler() && pointReaching(stage, node, node)) out.push_back(&node);
   // Below a clip that keeps its children from taps, a tap reaches only the clip.
   if (!node.mouseChildren) return;
   for (const auto& child : node.children())
@@ -54,6 +54,11 @@ std::vector<DisplayObject*> tappableObjects(const Stage& stage, DisplayObject& s
   std::vector<DisplayObject*> out;
   if (scope.effectivelyVisible()) collect(stage, scope, out);
   return out;
+}
+
+std::optional<Point> tapPoint(const Stage& stage, const DisplayObject& node) {
+  if (!node.effectivelyVisible() || !node.hasTapHandler()) return std::nullopt;
+  return pointReaching(stage, node, node);
 }
 
 bool within(const DisplayObject* node, const DisplayObject& ancestor) {
