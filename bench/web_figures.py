@@ -12,9 +12,15 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'tests' / 'web'))
 import cdp  # noqa: E402
+from harness import wait_for  # noqa: E402
 
 RUNS = 5
 REST_SECONDS = 10
+FIRST_FRAME = 'Module.qbPage && Module.qbPage.firstFrameAt'
+# The paths the page fetched before its first frame.
+FIRST_FRAME_PATHS = ("[location.pathname].concat(performance.getEntriesByType('resource')"
+                     ".filter(e => e.responseEnd <= Module.qbPage.firstFrameAt)"
+                     ".map(e => new URL(e.name).pathname))")
 
 
 class CountingHandler(cdp.QuietHandler):
@@ -29,29 +35,36 @@ def gzip_size(path):
     return len(gzip.compress(path.read_bytes(), compresslevel=6))
 
 
-def wait_for(browser, expression, timeout=30):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = browser.evaluate(expression)
-        if value:
-            return value
-        time.sleep(0.05)
-    raise cdp.BrowserError(f'timed out waiting for {expression}')
+def gzip_total(site, paths):
+    """The site's files at these paths, gzipped, added up; '/' is the index page, and counts
+    again beside '/index.html' as a service worker that keeps both fetches it twice."""
+    files = [site / ('index.html' if p == '/' else p.lstrip('/')) for p in paths]
+    return sum(gzip_size(f) for f in files if f.is_file())
 
 
-def tap(browser, x, y):
-    for kind in ('mousePressed', 'mouseReleased'):
-        browser.page('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left', clickCount=1)
+def into_first_room(browser, base, tap, pauses):
+    """A fresh start played into the first room by real taps: `tap(x, y)` takes a stage
+    point, `pauses` are the seconds let pass after the advert card's close, Play and Next."""
+    browser.navigate(base)
+    wait_for(browser, FIRST_FRAME)
+    time.sleep(10.3)  # the loader's own pace
+    for (x, y), pause in zip([(444, 38), (240, 506), (240, 703)], pauses):
+        tap(x, y)
+        time.sleep(pause)
+
+
+def rest_cpu(browser, seconds):
+    """The page's main-thread time over `seconds` left alone, as a share of a core."""
+    browser.page('Performance.enable')
+    before = {m['name']: m['value'] for m in browser.page('Performance.getMetrics')['metrics']}
+    time.sleep(seconds)
+    after = {m['name']: m['value'] for m in browser.page('Performance.getMetrics')['metrics']}
+    return (after['TaskDuration'] - before['TaskDuration']) / (after['Timestamp'] - before['Timestamp'])
 
 
 def main(site):
     site = Path(site)
-    import functools
-    import http.server
-    import threading
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(CountingHandler, directory=str(site)))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    base = f'http://127.0.0.1:{server.server_address[1]}/'
+    server, base = cdp.serve(site, CountingHandler)
 
     first_frames = []
     first_load = set()
@@ -60,43 +73,24 @@ def main(site):
         try:
             CountingHandler.requested.clear()
             browser.navigate(base)
-            first_frames.append(wait_for(browser, 'Module.qbPage && Module.qbPage.firstFrameAt'))
+            first_frames.append(wait_for(browser, FIRST_FRAME))
             if run == 0:
-                # What the page fetched before its first frame, apart from the service
-                # worker's filling of its cache.
-                first_load = set(browser.evaluate(
-                    "[location.pathname].concat(performance.getEntriesByType('resource')"
-                    ".filter(e => e.responseEnd <= Module.qbPage.firstFrameAt)"
-                    ".map(e => new URL(e.name).pathname))"))
+                # Apart from the service worker's filling of its cache.
+                first_load = set(browser.evaluate(FIRST_FRAME_PATHS))
                 wait_for(browser, 'navigator.serviceWorker.ready.then(() => true)')
                 time.sleep(1)
                 offline = set(CountingHandler.requested)
         finally:
             browser.close()
 
-    def total(paths):
-        files = [site / ('index.html' if p == '/' else p.lstrip('/')) for p in paths]
-        return sum(gzip_size(f) for f in files if f.is_file())
-
+    # At 480 x 800 CSS pixels the stage fills the page, one CSS pixel a stage point.
     browser = cdp.Browser(width=480, height=800)
     try:
-        browser.navigate(base)
-        wait_for(browser, 'Module.qbPage && Module.qbPage.firstFrameAt')
-        time.sleep(10.3)  # the loader's own pace
-        tap(browser, 444, 38)  # the loader's interstitial card: its close button
-        time.sleep(0.3)
-        tap(browser, 240, 506)  # Play
-        time.sleep(0.5)
-        tap(browser, 240, 703)  # Next: into the first room
-        time.sleep(2)
-        browser.page('Performance.enable')
-        before = {m['name']: m['value'] for m in browser.page('Performance.getMetrics')['metrics']}
-        time.sleep(REST_SECONDS)
-        after = {m['name']: m['value'] for m in browser.page('Performance.getMetrics')['metrics']}
-        rest_cpu = (after['TaskDuration'] - before['TaskDuration']) / (after['Timestamp'] - before['Timestamp'])
+        into_first_room(browser, base, browser.mouse_tap, (0.3, 0.5, 2))
+        rest = rest_cpu(browser, REST_SECONDS)
         browser.evaluate('Module.qbPage.tapLatencies = []')
         for x, y in [(240, 400), (444, 330), (36, 330), (444, 330), (36, 330)]:
-            tap(browser, x, y)
+            browser.mouse_tap(x, y)
             time.sleep(0.6)
         latencies = browser.evaluate('Module.qbPage.tapLatencies')
     finally:
@@ -104,11 +98,12 @@ def main(site):
         server.shutdown()
 
     mib = 1024 * 1024
-    print(f'download, first frame needs (gzip): {total(first_load) / mib:.2f} MiB ({", ".join(sorted(first_load))})')
-    print(f'download, all kept for offline play (gzip): {total(offline) / mib:.2f} MiB')
+    print(f'download, first frame needs (gzip): {gzip_total(site, first_load) / mib:.2f} MiB '
+          f'({", ".join(sorted(first_load))})')
+    print(f'download, all kept for offline play (gzip): {gzip_total(site, offline) / mib:.2f} MiB')
     print(f'navigation to first drawn frame: median {statistics.median(first_frames):.0f} ms '
           f'(of {RUNS}: {", ".join(f"{t:.0f}" for t in first_frames)})')
-    print(f'CPU at rest on a room view: {rest_cpu * 100:.2f} % of a core over {REST_SECONDS} s')
+    print(f'CPU at rest on a room view: {rest * 100:.2f} % of a core over {REST_SECONDS} s')
     print(f'tap to drawn frame: median {statistics.median(latencies):.1f} ms, most {max(latencies):.1f} ms '
           f'(of {len(latencies)} frames after a tap)')
 

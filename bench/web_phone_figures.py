@@ -10,7 +10,6 @@
 - the download before the first frame (gzip, as a server sends it).
 
 usage: bench/web_phone_figures.py [SITE_DIR]   (default build-web/site)"""
-import json
 import statistics
 import sys
 import time
@@ -20,8 +19,9 @@ ROOT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / 'tests' / 'web'))
 sys.path.insert(0, str(ROOT / 'bench'))
 import cdp  # noqa: E402
-from phone import phone_browser, renderer_mib, settle, steps_of  # noqa: E402
-from web_figures import CountingHandler, gzip_size, wait_for  # noqa: E402
+from harness import open_game, run, settle, steps_of, wait_for  # noqa: E402
+from phone import phone_browser, renderer_mib  # noqa: E402
+from web_figures import FIRST_FRAME, FIRST_FRAME_PATHS, gzip_total, into_first_room, rest_cpu  # noqa: E402
 
 REST_SECONDS = 10
 RESTED_SECONDS = 30
@@ -33,15 +33,12 @@ ARROWS = {'right': (444, 330), 'left': (36, 330)}
 def whole_game_memory(base):
     browser = phone_browser()
     try:
-        browser.navigate(base + '?test')
-        browser.evaluate('qbTest.ready()', timeout=60)
+        open_game(browser, base)
         settle(browser)
         menu = None
         peak = 0
         for step in steps_of((ROOT / 'tests' / 'scripts' / 'whole_game.txt').read_text()):
-            answer = browser.evaluate(f'qbTest.run({json.dumps(step)})', timeout=120)
-            if not answer['ok']:
-                raise cdp.BrowserError(f'whole-game script failed: {answer["error"]}')
+            run(browser, step, timeout=120)
             settle(browser)
             now = renderer_mib(browser)
             peak = max(peak, now)
@@ -61,31 +58,19 @@ def stage_to_css(browser, x, y):
     return left + x * width / 480, top + y * height / 800
 
 
-def touch(browser, x, y):
-    browser.touch_tap(*stage_to_css(browser, x, y))
-
-
 def play_and_rest(base):
     """Into the first room with real touches; its CPU at rest, then the walk's taps."""
     browser = phone_browser()
+
+    def touch(x, y):
+        browser.touch_tap(*stage_to_css(browser, x, y))
+
     try:
-        browser.navigate(base)
-        wait_for(browser, 'Module.qbPage && Module.qbPage.firstFrameAt')
-        time.sleep(10.3)  # the loader's own pace
-        touch(browser, 444, 38)  # the loader's interstitial card: its close button
-        time.sleep(0.5)
-        touch(browser, 240, 506)  # Play
-        time.sleep(0.8)
-        touch(browser, 240, 703)  # Next: into the first room
-        time.sleep(3)
-        browser.page('Performance.enable')
-        before = {m['name']: m['value'] for m in browser.page('Performance.getMetrics')['metrics']}
-        time.sleep(REST_SECONDS)
-        after = {m['name']: m['value'] for m in browser.page('Performance.getMetrics')['metrics']}
-        rest = (after['TaskDuration'] - before['TaskDuration']) / (after['Timestamp'] - before['Timestamp'])
+        into_first_room(browser, base, touch, (0.5, 0.8, 3))
+        rest = rest_cpu(browser, REST_SECONDS)
         browser.evaluate('Module.qbPage.tapLatencies = []; Module.qbPage.tapShown = []')
         for arrow in WALK:
-            touch(browser, *ARROWS[arrow])
+            touch(*ARROWS[arrow])
             time.sleep(0.7)
         drawn = browser.evaluate('Module.qbPage.tapLatencies')
         shown = browser.evaluate('Module.qbPage.tapShown') or []
@@ -98,15 +83,11 @@ def first_frame_download(base, site):
     browser = phone_browser()
     try:
         browser.navigate(base)
-        wait_for(browser, 'Module.qbPage && Module.qbPage.firstFrameAt')
-        paths = browser.evaluate(
-            "[location.pathname].concat(performance.getEntriesByType('resource')"
-            ".filter(e => e.responseEnd <= Module.qbPage.firstFrameAt)"
-            ".map(e => new URL(e.name).pathname))")
+        wait_for(browser, FIRST_FRAME)
+        paths = browser.evaluate(FIRST_FRAME_PATHS)
     finally:
         browser.close()
-    files = {site / ('index.html' if p == '/' else p.lstrip('/')) for p in paths}
-    return sum(gzip_size(f) for f in files if f.is_file())
+    return gzip_total(site, set(paths))
 
 
 def percentile(values, share):
@@ -122,13 +103,8 @@ def describe(name, values):
 
 
 def main(site):
-    import functools
-    import http.server
-    import threading
     site = Path(site)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(CountingHandler, directory=str(site)))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    base = f'http://127.0.0.1:{server.server_address[1]}/'
+    server, base = cdp.serve(site)
     try:
         download = first_frame_download(base, site)
         menu, after_game, peak, rested = whole_game_memory(base)

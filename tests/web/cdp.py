@@ -30,10 +30,9 @@ class QuietServer(http.server.ThreadingHTTPServer):
             super().handle_error(request, client_address)
 
 
-def serve(directory):
+def serve(directory, handler=QuietHandler):
     """Serves `directory` on a free local port; returns (server, base address)."""
-    handler = functools.partial(QuietHandler, directory=str(directory))
-    server = QuietServer(('127.0.0.1', 0), handler)
+    server = QuietServer(('127.0.0.1', 0), functools.partial(handler, directory=str(directory)))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f'http://127.0.0.1:{server.server_address[1]}/'
 
@@ -102,6 +101,16 @@ class Browser:
         time.sleep(hold_ms / 1000)
         self.page('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
 
+    def mouse_tap(self, x, y):
+        """A left click at CSS pixel (x, y)."""
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.page('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left', clickCount=1)
+
+    def set_offline(self, offline):
+        """The network gone or back, at full speed."""
+        self.page('Network.emulateNetworkConditions', offline=offline, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
+
     def _send(self, method, params, session):
         self._next_id += 1
         message = {'id': self._next_id, 'method': method, 'params': params}
@@ -168,6 +177,11 @@ class Browser:
     def navigate(self, url, timeout=30):
         self.events.clear()
         self.page('Page.navigate', url=url)
+        self.wait_event('Page.loadEventFired', timeout)
+
+    def reload(self, timeout=30):
+        self.events.clear()
+        self.page('Page.reload')
         self.wait_event('Page.loadEventFired', timeout)
 
     def close(self):

@@ -30,22 +30,3 @@ def renderer_mib(browser):
             largest = max(largest, int(found.group(1)))
     return largest / 1024
 
-
-def settle(browser):
-    """Waits until the frames asked for are drawn and every picture is decoded."""
-    two_frames = 'new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))'
-    browser.evaluate(two_frames)
-    browser.evaluate('Module.qbCanvas.allDecoded().then(() => true)')
-    browser.evaluate(two_frames)
-
-
-def steps_of(script):
-    """A driver script cut at its walkthrough steps ("## " lines)."""
-    steps, current = [], []
-    for line in script.splitlines():
-        if line.startswith('## ') and current:
-            steps.append('\n'.join(current))
-            current = []
-        current.append(line)
-    steps.append('\n'.join(current))
-    return steps

@@ -13,11 +13,11 @@ With SHOTS_DIR, each screen's view of the first room is written there as a PNG."
 import base64
 import json
 import sys
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from cdp import Browser, serve  # noqa: E402
+from cdp import Browser  # noqa: E402
+from harness import check, next_frame, open_game, run, run_test  # noqa: E402
 import png  # noqa: E402
 
 STAGE_W, STAGE_H = 480, 800
@@ -56,26 +56,6 @@ adverts unsupported
 wait 10100
 expect frame playpage
 """
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def run(browser, script):
-    answer = browser.evaluate(f'qbTest.run({json.dumps(script)})')
-    if not answer['ok']:
-        raise Failure(f'script failed in the browser: {answer["error"]}')
-    return answer['output']
-
-
-def next_frame(browser):
-    browser.evaluate('new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))')
 
 
 def expected_stage(area_w, area_h):
@@ -153,8 +133,7 @@ def open_menu(browser, base, width, height, scale, phone, insets):
     browser.evaluate('localStorage.clear(), true')
     browser.emulate(width, height, scale, mobile=phone, touch=phone)
     browser.page('Emulation.setSafeAreaInsetsOverride', insets=insets)
-    browser.navigate(base + '?test')
-    browser.evaluate('qbTest.ready()', timeout=60)
+    open_game(browser, base)
     run(browser, TO_MENU)
 
 
@@ -208,33 +187,19 @@ def tap(browser, phone, x, y):
     """A finger on a phone, the mouse on a desktop."""
     if phone:
         browser.touch_tap(x, y)
-        return
-    for kind in ('mousePressed', 'mouseReleased'):
-        browser.page('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left', clickCount=1)
+    else:
+        browser.mouse_tap(x, y)
+
+
+def check_all(browser, base, shots, steps):
+    for screen in SCREENS:
+        steps.append(check_screen(browser, base, screen, shots))
+    steps.append(check_turns(browser, base))
 
 
 def main(site, shots=None):
-    server, base = serve(site)
     browser = Browser(width=480, height=800)
-    steps = []
-    started = time.monotonic()
-    try:
-        for screen in SCREENS:
-            steps.append(check_screen(browser, base, screen, shots))
-        steps.append(check_turns(browser, base))
-        errors = [line for line in browser.console if line.startswith('exception')]
-        check(not errors, 'the page threw: ' + '; '.join(errors))
-    except Failure as failure:
-        print('\n'.join(f'ok: {s}' for s in steps))
-        print(f'FAILED: {failure}')
-        print('console:\n  ' + '\n  '.join(browser.console[-20:]))
-        return 1
-    finally:
-        browser.close()
-        server.shutdown()
-    print('\n'.join(f'ok: {s}' for s in steps))
-    print(f'phone fit test passed in {time.monotonic() - started:.1f} s')
-    return 0
+    return run_test('phone fit test', site, lambda base, steps: check_all(browser, base, shots, steps), browser)
 
 
 if __name__ == '__main__':

@@ -6,7 +6,7 @@ audible, one history entry across reloads, play going on offline with adverts of
 new build picked up by the service worker and announced on the menu.
 
 usage: phone_page_test.py SITE_DIR"""
-import json
+import contextlib
 import shutil
 import sys
 import tempfile
@@ -16,9 +16,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / 'web'))
 import assemble  # noqa: E402
-from cdp import Browser, serve  # noqa: E402
+from cdp import serve  # noqa: E402
+from harness import check, open_game, run, run_test, wait_until  # noqa: E402
+from phone import phone_browser  # noqa: E402
 
-PHONE = dict(width=390, height=844, scale=3, mobile=True, touch=True)
 MOST_BYTES_BEFORE_FIRST_FRAME = 1.5 * 1024 * 1024
 # 10 Mbit/s down, 100 ms each way.
 SLOW_LINK = dict(offline=False, latency=100, downloadThroughput=10_000_000 / 8, uploadThroughput=10_000_000 / 8)
@@ -33,43 +34,12 @@ wait 1000
 """
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_until(browser, expression, timeout=20):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if browser.evaluate(expression):
-            return True
-        time.sleep(0.05)
-    return False
-
-
-def run(browser, script):
-    answer = browser.evaluate(f'qbTest.run({json.dumps(script)})')
-    if not answer['ok']:
-        raise Failure(f'script failed in the browser: {answer["error"]}')
-    return answer['output']
-
-
-def phone():
-    browser = Browser(width=390, height=844)
-    browser.emulate(**PHONE)
-    return browser
-
-
 FIRST_FRAME = "typeof Module !== 'undefined' && Module.qbPage && Module.qbPage.firstFrameAt > 0"
 
 
 def bytes_before_first_frame(base):
     """Bytes of every response finished before the game's first frame, as sent."""
-    browser = phone()
+    browser = phone_browser()
     try:
         browser.navigate(base + '?adverts=off')
         check(wait_until(browser, FIRST_FRAME, 30), 'no first frame')
@@ -84,7 +54,7 @@ def bytes_before_first_frame(base):
 
 
 def loading_screen_on_a_slow_link(base):
-    browser = phone()
+    browser = phone_browser()
     try:
         browser.page('Network.emulateNetworkConditions', **SLOW_LINK)
         browser.page('Page.navigate', url=base + '?adverts=off')
@@ -114,10 +84,9 @@ def loading_screen_on_a_slow_link(base):
 
 
 def first_touch_and_sound(base):
-    browser = phone()
+    browser = phone_browser()
     try:
-        browser.navigate(base + '?test')
-        browser.evaluate('qbTest.ready()', timeout=60)
+        open_game(browser, base)
         run(browser, TO_FIRST_ROOM)
         check(browser.evaluate('Module.qbAudio === undefined'), 'an audio context was made before any gesture')
         check(browser.evaluate('document.fullscreenElement === null'), 'full screen before any gesture')
@@ -139,9 +108,7 @@ def first_touch_and_sound(base):
 
         # A reload and another touch add no entry.
         length = browser.evaluate('history.length')
-        browser.events.clear()
-        browser.page('Page.reload')
-        browser.wait_event('Page.loadEventFired')
+        browser.reload()
         browser.evaluate('qbTest.ready()', timeout=60)
         run(browser, TO_FIRST_ROOM)
         # This time the browser refuses full screen at the first touch: the next asks again.
@@ -165,15 +132,13 @@ def first_touch_and_sound(base):
         browser.close()
 
 
-def offline_with_adverts_off(address):
-    browser = phone()
+def offline_with_adverts_off(base, query=''):
+    browser = phone_browser()
     try:
-        browser.navigate(address)
-        browser.evaluate('qbTest.ready()', timeout=60)
+        open_game(browser, base, query)
         run(browser, TO_FIRST_ROOM)
         browser.touch_tap(40, 30)
-        browser.page('Network.emulateNetworkConditions', offline=True, latency=0, downloadThroughput=-1,
-                     uploadThroughput=-1)
+        browser.set_offline(True)
         check(browser.evaluate('navigator.onLine') is False, 'the page does not know it is offline')
         run(browser, 'network off\nwait 5000\nexpect popUp.visible false\nexpect MyVar.monVal false\n'
                      'expect tmt.timer_txt.text 00:06\ntap Right_btn\nexpect frame f1\n')
@@ -182,41 +147,42 @@ def offline_with_adverts_off(address):
         browser.close()
 
 
-def settings_added_later_kept_offline(site):
-    """A settings.json the host puts beside the page after the build is read from the
-    network and kept for a start without one."""
+@contextlib.contextmanager
+def served_copy(site):
+    """A copy of the site, served, for a test that changes what the host serves."""
     with tempfile.TemporaryDirectory() as folder:
         copy = Path(folder) / 'site'
         shutil.copytree(site, copy)
         server, base = serve(copy)
-        browser = phone()
+        try:
+            yield copy, base
+        finally:
+            server.shutdown()
+
+
+def settings_added_later_kept_offline(site):
+    """A settings.json the host puts beside the page after the build is read from the
+    network and kept for a start without one."""
+    with served_copy(site) as (copy, base):
+        browser = phone_browser()
         try:
             browser.navigate(base)
             check(wait_until(browser, 'navigator.serviceWorker.controller !== null', 30), 'no service worker took the page')
             (copy / 'settings.json').write_text('{"adverts": "off"}')
-            browser.events.clear()
-            browser.page('Page.reload')
-            browser.wait_event('Page.loadEventFired')
+            browser.reload()
             check(wait_until(browser, FIRST_FRAME, 30), 'no first frame')
-            browser.page('Network.emulateNetworkConditions', offline=True, latency=0, downloadThroughput=-1,
-                         uploadThroughput=-1)
-            browser.events.clear()
-            browser.page('Page.reload')
-            browser.wait_event('Page.loadEventFired')
+            browser.set_offline(True)
+            browser.reload()
             check(wait_until(browser, FIRST_FRAME, 30), 'offline, the game did not start')
             kept = browser.evaluate("Module.qbSettingsText")
             check(kept == '{"adverts": "off"}', f'offline the game read the settings {kept!r}')
         finally:
             browser.close()
-            server.shutdown()
 
 
 def new_build_is_picked_up(site):
-    with tempfile.TemporaryDirectory() as folder:
-        copy = Path(folder) / 'site'
-        shutil.copytree(site, copy)
-        server, base = serve(copy)
-        browser = phone()
+    with served_copy(site) as (copy, base):
+        browser = phone_browser()
         try:
             browser.navigate(base + '?adverts=off')
             check(wait_until(browser, 'navigator.serviceWorker.controller !== null', 30), 'no service worker took the page')
@@ -225,9 +191,7 @@ def new_build_is_picked_up(site):
             privacy = copy / 'docs' / 'privacy' / 'index.html'
             privacy.write_text(privacy.read_text() + '<!-- the next build -->\n')
             assemble.write_service_worker(copy)
-            browser.events.clear()
-            browser.page('Page.reload')
-            browser.wait_event('Page.loadEventFired')
+            browser.reload()
             check(wait_until(browser, "!document.getElementById('update').hidden", 40),
                   'the menu does not say a new version is ready')
             text = browser.evaluate("document.getElementById('update').textContent")
@@ -235,9 +199,7 @@ def new_build_is_picked_up(site):
             served = browser.evaluate("fetch('docs/privacy/index.html').then(r => r.text())")
             check('the next build' not in served, 'a new file was served under the running game')
             # A restart takes the new version.
-            browser.events.clear()
-            browser.page('Page.reload')
-            browser.wait_event('Page.loadEventFired')
+            browser.reload()
             check(wait_until(browser, FIRST_FRAME, 30), 'the game did not start on the new version')
             # The waiting build takes over as the page starts; on a loaded machine that may
             # finish after the game has begun.
@@ -249,46 +211,30 @@ def new_build_is_picked_up(site):
             check(browser.evaluate("document.getElementById('update').hidden"), 'the notice stays after the update')
         finally:
             browser.close()
-            server.shutdown()
+
+
+def check_all(site, base, steps):
+    sent = bytes_before_first_frame(base)
+    check(sent['bytes'] <= MOST_BYTES_BEFORE_FIRST_FRAME,
+          f'{sent["bytes"] / 1048576:.2f} MiB before the first frame: {sent["names"]}')
+    steps.append(f'{sent["bytes"] / 1048576:.2f} MiB in {len(sent["names"])} requests before the first frame')
+    painted, shares = loading_screen_on_a_slow_link(base)
+    steps.append(f'on 10 Mbit/s and 100 ms the loading screen is painted at {painted:.0f} ms, {shares} steps of progress')
+    first_touch_and_sound(base)
+    steps.append('the first touch goes full screen (asked again if refused) and starts the sound; silent means suspended; one history entry')
+    offline_with_adverts_off(base, '&adverts=off')
+    with served_copy(site) as (copy, copy_base):
+        (copy / 'settings.json').write_text('{"adverts": "off"}')
+        offline_with_adverts_off(copy_base)
+    steps.append('with adverts off, set in the address or in settings.json, the game plays on offline')
+    settings_added_later_kept_offline(site)
+    steps.append('a settings.json added after the build is kept for a start offline')
+    new_build_is_picked_up(site)
+    steps.append('a new build is announced on the menu and taken at the next start')
 
 
 def main(site):
-    server, base = serve(site)
-    steps = []
-    started = time.monotonic()
-    try:
-        sent = bytes_before_first_frame(base)
-        check(sent['bytes'] <= MOST_BYTES_BEFORE_FIRST_FRAME,
-              f'{sent["bytes"] / 1048576:.2f} MiB before the first frame: {sent["names"]}')
-        steps.append(f'{sent["bytes"] / 1048576:.2f} MiB in {len(sent["names"])} requests before the first frame')
-        painted, shares = loading_screen_on_a_slow_link(base)
-        steps.append(f'on 10 Mbit/s and 100 ms the loading screen is painted at {painted:.0f} ms, {shares} steps of progress')
-        first_touch_and_sound(base)
-        steps.append('the first touch goes full screen (asked again if refused) and starts the sound; silent means suspended; one history entry')
-        offline_with_adverts_off(base + '?test&adverts=off')
-        with tempfile.TemporaryDirectory() as folder:
-            copy = Path(folder) / 'site'
-            shutil.copytree(site, copy)
-            (copy / 'settings.json').write_text('{"adverts": "off"}')
-            copy_server, copy_base = serve(copy)
-            try:
-                offline_with_adverts_off(copy_base + '?test')
-            finally:
-                copy_server.shutdown()
-        steps.append('with adverts off, set in the address or in settings.json, the game plays on offline')
-        settings_added_later_kept_offline(site)
-        steps.append('a settings.json added after the build is kept for a start offline')
-        new_build_is_picked_up(site)
-        steps.append('a new build is announced on the menu and taken at the next start')
-    except Failure as failure:
-        print('\n'.join(f'ok: {s}' for s in steps))
-        print(f'FAILED: {failure}')
-        return 1
-    finally:
-        server.shutdown()
-    print('\n'.join(f'ok: {s}' for s in steps))
-    print(f'phone page test passed in {time.monotonic() - started:.1f} s')
-    return 0
+    return run_test('phone page test', site, lambda base, steps: check_all(site, base, steps))
 
 
 if __name__ == '__main__':
