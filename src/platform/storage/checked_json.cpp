@@ -26,7 +26,9 @@ CheckedJson parseCheckedJson(std::string_view text) {
   // value that would later be walked recursively, and sees every key of every object.
   auto check = [&](int depth, json::parse_event_t event, json& parsed) {
     if (tooDeep) return false;
-    if (depth > kMaxJsonDepth) {
+    // `depth` counts the containers around this one: the outermost object opens at 0.
+    const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    if (opens && depth + 1 > kMaxJsonDepth) {
       tooDeep = true;
       return false;
     }

@@ -11,7 +11,8 @@ namespace platform {
 // through here, so that none can hold the game hostage. A genuine one is a few KB and two
 // levels deep; anything far beyond is refused as damaged before it is parsed or read whole.
 inline constexpr std::size_t kMaxJsonFileBytes = 1 << 20;
-// Nesting deeper than this is refused: the JSON library's writer and comparisons recurse.
+// Containers nested deeper than this (the outermost object is level 1) are refused: the JSON
+// library's writer and comparisons recurse.
 inline constexpr int kMaxJsonDepth = 8;
 
 // A JSON object, or the reason it was refused (in words for the log).
