@@ -140,3 +140,26 @@ TEST_F(FileLimits, EveryRefusedValueIsNamedInTheLog) {
     for (const std::string& word : c.logged) EXPECT_NE(log.find(word), std::string::npos) << word << "\n" << log;
   }
 }
+
+// A save that cannot be written is told to the player once per run, in words, on a strip
+// that a tap or a few seconds put away; play goes on. A file where the data folder should
+// be stops every write, for root too (who writes through a read-only mode).
+TEST_F(FileLimits, AFailedSaveIsToldOnceAndPlayGoesOn) {
+  const fs::path folder = dataDir;
+  fs::create_directories(folder);
+  std::ofstream(folder / "file") << "x";
+  dataDir = folder / "file" / "quillbrook";
+  start();
+  newGame();
+  run("expect saveNotice.visible false\nwait 1000\nbackground\nforeground\nexpect saveNotice.visible true\n"
+      "expect saveNotice.notice_txt.text Progress cannot be saved: a file stands where its folder should be.\n"
+      "tap saveNotice\nexpect saveNotice.visible false\ntap Right_btn\nexpect frame f1\n"
+      "background\nforeground\nexpect saveNotice.visible false\n");
+  // The sound switches fail the same way; the next run tells it again, and it goes by itself.
+  start();
+  toMenu();
+  run("expect saveNotice.visible false\ntap play_btn\ntap next_btn\ntap mute_btn\nwait 300\ntap mute_bg.bg_snd\n"
+      "expect saveNotice.visible true\nwait 7000\nexpect saveNotice.visible true\nwait 1000\n"
+      "expect saveNotice.visible false\n");
+  dataDir = folder;  // for the fixture to clean up
+}

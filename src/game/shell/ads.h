@@ -12,6 +12,7 @@
 #include "game/shell/my_var.h"
 #include "game/shell/play_fields.h"
 #include "game/shell/preferences.h"
+#include "game/shell/save_notice.h"
 #include "game/shell/saved_game.h"
 #include "game/shell/services.h"
 #include "platform/display/clip.h"
@@ -44,6 +45,7 @@ class Ads : public platform::Clip {
   MultiPiece pieces{*this};
   ExaminationPanel panel{*this};
   HotspotMarks marks{*this};
+  SaveNotice saveNotice{*this};
 
   // The input lock: one switch, no nesting; the last call wins.
   void DisabledFunc();

@@ -41,12 +41,13 @@ bool Preferences::recordEscape(int seconds) {
 }
 
 // Every value from the fields, so a refused one is replaced by what the game now holds; a
-// failed write is logged by the record and the choices still hold for this run.
+// failed write is logged by the record, told to onWriteFailed, and the choices still hold
+// for this run.
 void Preferences::write() {
   record_.set("bg_mut", bg_mut_);
   record_.set("ef_mut", ef_mut_);
   record_.set("best", best_ ? json(*best_) : json());
-  record_.flush();
+  if (const std::error_code error = record_.flush(); error && onWriteFailed) onWriteFailed(error);
 }
 
 }  // namespace game

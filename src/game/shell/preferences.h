@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/storage/key_value_record.h"
@@ -22,6 +23,8 @@ class Preferences {
   std::optional<int> bestSeconds() const { return best_; }
   // A game escaped in `seconds`: true when it is the first or beats the best so far.
   bool recordEscape(int seconds);
+
+  std::function<void(std::error_code)> onWriteFailed;
 
  private:
   void write();

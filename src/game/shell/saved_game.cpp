@@ -87,7 +87,8 @@ void SavedGame::flushNow() {
   if (!flushDue_) return;  // cleared since it was asked for
   flushDue_ = false;
   writeAll();
-  record().flush();  // a failed write is logged by the record; play goes on
+  // A failed write is logged by the record; the player is told once, and play goes on.
+  if (const std::error_code error = record().flush()) ads_.saveNotice.writeFailed(error);
 }
 
 void SavedGame::saveFun() {
