@@ -103,8 +103,11 @@ void SavedGame::clear() {
   record().clear();
 }
 
-bool SavedGame::offersContinue() {
-  auto& r = record();
+bool SavedGame::offersContinue() { return holdsAGame(record()); }
+
+void SavedGame::loadFun() { readFields(record(), ads_.my, ads_.f); }
+
+bool SavedGame::holdsAGame(const platform::KeyValueRecord& r) {
   if (r.size() == 0) return false;
   int frame = 0;
   platform::RecordReader in(r);
@@ -134,10 +137,7 @@ bool isClockText(const json& j, bool seconds) {
 
 }  // namespace
 
-void SavedGame::loadFun() {
-  auto& r = record();
-  MyVar& m = ads_.my;
-  PlayFields& f = ads_.f;
+void SavedGame::readFields(const platform::KeyValueRecord& r, MyVar& m, PlayFields& f) {
   platform::RecordReader in(r);
   for (int i = 0; i < kMyVarIntCount; ++i)
     in.readInt(kMyVarInts[i].key, m.*(kMyVarInts[i].member), kMyVarInts[i].min, kMyVarInts[i].max);

@@ -62,17 +62,15 @@ std::optional<CheckedJson> readCheckedJsonFile(const std::filesystem::path& file
   const auto status = std::filesystem::status(file, ec);
   if (!std::filesystem::exists(status)) return std::nullopt;
   if (!std::filesystem::is_regular_file(status)) return CheckedJson{json(), "is not a regular file"};
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxJsonFileBytes) return CheckedJson{json(), tooLarge(size)};
   std::ifstream in(file, std::ios::binary);
   if (!in) return CheckedJson{json(), "cannot be opened"};
-  // At most one byte past the limit is read: enough to tell that it is too large.
-  std::string text(kMaxJsonFileBytes + 1, '\0');
+  // One byte past the limit at most, should the file have grown since: enough to tell.
+  std::string text(ec ? kMaxJsonFileBytes + 1 : static_cast<std::size_t>(size) + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) return CheckedJson{json(), "cannot be read"};
   text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxJsonFileBytes) {
-    const auto size = std::filesystem::file_size(file, ec);
-    return CheckedJson{json(), tooLarge(ec ? text.size() : size)};
-  }
   return parseCheckedJson(text);
 }
 
