@@ -54,7 +54,11 @@ std::string saveFailureInWords(std::error_code error) {
       return "the folder is read-only";
     case std::errc::no_space_on_device:
     case std::errc::file_too_large:
+#ifdef __EMSCRIPTEN__
+      return "the browser's storage is full or turned off";  // all a refused setItem tells
+#else
       return "the disk is full";
+#endif
     case std::errc::not_a_directory:
     case std::errc::file_exists:
     case std::errc::is_a_directory:

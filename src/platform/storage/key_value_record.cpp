@@ -24,7 +24,7 @@ KeyValueRecord::KeyValueRecord(fs::path dir, std::string name, std::string what)
   if (ec) {
     logWarning(what_ + " " + file_.string() + " " + read->problem + " and could not be set aside (" +
                ec.message() + "); started without it and will not write over it");
-    keepsDamagedFile_ = true;  // saving over it would lose it: the record stays in memory
+    keepDamaged_ = ec;  // saving over it would lose it: the record stays in memory
     return;
   }
   setAside_ = aside;
@@ -33,9 +33,9 @@ KeyValueRecord::KeyValueRecord(fs::path dir, std::string name, std::string what)
 }
 
 std::error_code KeyValueRecord::flush() {
-  if (keepsDamagedFile_) {
+  if (keepDamaged_) {
     logWarning("the " + what_ + " is not written: its damaged file could not be set aside");
-    return std::make_error_code(std::errc::file_exists);
+    return keepDamaged_;
   }
   const std::error_code ec = writeFileAtomically(file_, data_.dump(1));
   if (ec) logWarning("cannot write the " + what_ + " to " + file_.string() + ": " + ec.message());
@@ -44,7 +44,7 @@ std::error_code KeyValueRecord::flush() {
 
 void KeyValueRecord::clear() {
   data_ = nlohmann::json::object();
-  if (keepsDamagedFile_) return;
+  if (keepDamaged_) return;
   std::error_code ec;
   fs::remove(file_, ec);
   if (ec) logWarning("cannot remove the " + what_ + " " + file_.string() + ": " + ec.message());

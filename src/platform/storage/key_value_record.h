@@ -44,7 +44,8 @@ class KeyValueRecord {
   }
   std::filesystem::path dir_, file_, setAside_;
   std::string what_;
-  bool keepsDamagedFile_ = false;  // a damaged file that could not be moved stands there
+  // Why a damaged file could not be moved aside; while set, it is never written over.
+  std::error_code keepDamaged_;
   nlohmann::json data_ = nlohmann::json::object();
 };
 

@@ -29,16 +29,16 @@ KeyValueRecord::KeyValueRecord(std::filesystem::path dir, std::string name, std:
     setAside_ = aside;
     logWarning(what_ + " " + key + " " + read.problem + "; kept it as " + aside + " and started without it");
   } else {
-    keepsDamagedFile_ = true;
+    keepDamaged_ = std::make_error_code(std::errc::no_space_on_device);
     logWarning(what_ + " " + key + " " + read.problem +
                " and could not be set aside; started without it and will not write over it");
   }
 }
 
 std::error_code KeyValueRecord::flush() {
-  if (keepsDamagedFile_) {
+  if (keepDamaged_) {
     logWarning("the " + what_ + " is not written: its damaged copy could not be set aside");
-    return std::make_error_code(std::errc::file_exists);
+    return keepDamaged_;
   }
   if (writeItem(file_.string(), data_.dump(1))) return {};
   logWarning("cannot write the " + what_ + " to the browser's storage (" + file_.string() + ")");
@@ -47,7 +47,7 @@ std::error_code KeyValueRecord::flush() {
 
 void KeyValueRecord::clear() {
   data_ = nlohmann::json::object();
-  if (keepsDamagedFile_) return;
+  if (keepDamaged_) return;
   if (!removeItem(file_.string())) logWarning("cannot remove the " + what_ + " " + file_.string());
 }
 
