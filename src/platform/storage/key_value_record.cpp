@@ -17,8 +17,10 @@ KeyValueRecord::KeyValueRecord(fs::path dir, std::string name, std::string what)
     return;
   }
   std::error_code ec;
+  // A name that cannot even be looked at counts as free: the rename then fails and says why.
   const fs::path aside = freeDamagedName(file_.string(), [&](const std::string& n) {
-    return fs::symlink_status(n, ec).type() != fs::file_type::not_found;
+    const fs::file_type type = fs::symlink_status(n, ec).type();
+    return type != fs::file_type::not_found && type != fs::file_type::none;
   });
   fs::rename(file_, aside, ec);
   if (ec) {
