@@ -61,8 +61,9 @@ std::string saveFailureInWords(std::error_code error) {
 #endif
     case std::errc::not_a_directory:
     case std::errc::file_exists:
-    case std::errc::is_a_directory:
       return "a file stands where its folder should be";
+    case std::errc::is_a_directory:
+      return "a folder stands where the save should be";
     default:
       return "the folder cannot be written";
   }
