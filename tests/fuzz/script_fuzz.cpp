@@ -1,7 +1,9 @@
 // The driver's script reader, against one live game on the virtual clock, kept from input
 // to input. The host keeps each wait short, so that a run is about reading commands rather
 // than ticking idle time. `shot` lines are passed over, as a fuzzer must not write files it
-// names itself, and so are `quit` lines: a closed game would take nothing more.
+// names itself, and so are `quit` lines: a closed game would take nothing more. Every
+// thousand inputs the game starts afresh: what a run of the game keeps (the pages opened,
+// which `state` prints whole) would otherwise grow for the length of the fuzzing.
 #include <unistd.h>
 
 #include <cstdint>
@@ -62,7 +64,14 @@ struct Game {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Game game;
+  static constexpr int kInputsPerGame = 1000;
+  static std::unique_ptr<Game> live;
+  static int inputs = 0;
+  if (!live || ++inputs % kInputsPerGame == 0) {
+    live.reset();
+    live = std::make_unique<Game>();
+  }
+  Game& game = *live;
   std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
   for (std::string line; std::getline(script, line);) {
     std::istringstream words(line);
