@@ -92,6 +92,10 @@ TEST_F(RecordKeys, EveryKeyIsBoundToTheFieldOfItsName) {
     const game::IntField* range = intField(key);
     ASSERT_NE(range, nullptr) << key << " is not saved";
     const long span = std::min(static_cast<long>(range->max) - range->min, 1000L);
+    if (span == 0) {  // a field play never changes: its one value is all a record may hold
+      wanted.*member = range->min;
+      continue;
+    }
     int value = range->min + 1 + static_cast<int>(static_cast<long>(i) % span);
     if (value == initial.*member) value = value < range->max ? value + 1 : range->min;
     wanted.*member = value;
@@ -104,7 +108,6 @@ TEST_F(RecordKeys, EveryKeyIsBoundToTheFieldOfItsName) {
     game::FlagArray& flags = wanted.*(kFlags[i].second);
     flags.set(1 + static_cast<int>(i) % (flags.size() - 1), true);
   }
-  wanted.panelFrame = 3;
   for (const auto& [key, member] : kNeverSaved) wanted.*member = !(initial.*member);
   my = wanted;
   game::PlayFields& f = ads().f;
@@ -132,7 +135,7 @@ TEST_F(RecordKeys, EveryKeyIsBoundToTheFieldOfItsName) {
   for (const auto& [key, member] : kBools) EXPECT_EQ(loaded.*member, wanted.*member) << key;
   for (const auto& [key, member] : kFlags) EXPECT_EQ((loaded.*member).toJson(), (wanted.*member).toJson()) << key;
   for (const auto& [key, member] : kNeverSaved) EXPECT_EQ(loaded.*member, initial.*member) << key;
-  EXPECT_EQ(loaded.panelFrame, 3);
+  EXPECT_EQ(loaded.panelFrame, 1);
   const game::PlayFields& g = ads().f;
   EXPECT_EQ(g.timerunss, 123);
   EXPECT_EQ(g.min, "02");

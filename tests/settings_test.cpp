@@ -109,3 +109,22 @@ TEST(Settings, FromAnAddressQuery) {
   EXPECT_EQ(s.privacyPolicyUrl, "https://example.org/p");
   EXPECT_FALSE(game::GameSettings::fromText("{not json", "test").advertsOff);
 }
+
+// A settings file far beyond any genuine one, or one that says a thing twice, is refused
+// whole: every value keeps its default.
+TEST(Settings, FilesBeyondTheLimitsKeepTheDefaults) {
+  const auto file = std::filesystem::temp_directory_path() / ("qb-settings-limits-" + std::to_string(::getpid()) + ".json");
+  const std::string cases[] = {
+      R"({"adverts": "off", "pad": ")" + std::string(2 << 20, ' ') + "\"}",
+      R"({"adverts": "off", "deep": )" + std::string(50000, '[') + std::string(50000, ']') + "}",
+      R"({"adverts": "house", "adverts": "off"})",
+  };
+  for (const std::string& text : cases) {
+    std::ofstream(file, std::ios::trunc) << text;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(game::GameSettings::load(file).advertsOff) << text.substr(0, 60);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("using defaults"), std::string::npos);
+    EXPECT_FALSE(game::GameSettings::fromText(text, "page settings").advertsOff);
+  }
+  std::filesystem::remove(file);
+}

@@ -151,3 +151,17 @@ marked_view tile-board 'tap Clip5.mv29.content.door1\nwait 1000' \
 marked_view page 'tap pannals.content.md26' \
   '{"lastFrame": 4, "array": [26, 21], "KnifeHitArr": ["", "true", "false"], "knife1_hitted": true, "timeCnt": 480}'
 rm -rf "$data"
+# A save that cannot be written: a file stands where the data folder should be.
+blocked=$(mktemp -d)
+touch "$blocked/file"
+build/quillbrook --headless --data-dir "$blocked/file/quillbrook" --script - 2> /dev/null <<'SCRIPT'
+adverts unsupported
+wait 10100
+tap play_btn
+tap next_btn
+wait 1500
+background
+foreground
+shot docs/screenshots/save-notice.png
+SCRIPT
+rm -rf "$blocked"

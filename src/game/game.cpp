@@ -11,6 +11,7 @@
 #include "game/navigation/room_table.h"
 #include "game/rooms/room_classes.h"
 #include "game/shell/loader_clip.h"
+#include "game/shell/save_notice.h"
 #include "game/shell/shell_clips.h"
 #include "game/shell/sound_options_panel.h"
 
@@ -28,6 +29,7 @@ void registerGameClasses(platform::ClipFactory& factory, GameServices& services,
   factory.registerType<SoundOptionsPanel>(SoundOptionsPanel::kClassName);
   factory.registerType<InventoryBarClip>(InventoryBarClip::kClassName);
   factory.registerType<PrivacyButton>(PrivacyButton::kClassName);
+  factory.registerType<SaveNoticeClip>(SaveNoticeClip::kClassName);
   registerAdvertClasses(factory);
   for (int n = 1; n <= InventoryBar::kItems; ++n) factory.registerType<ItemClip>("Item" + std::to_string(n));
   registerRoomClasses(factory);

@@ -16,7 +16,6 @@
 #include "app/web/page_settings.h"
 #include "platform/core/log.h"
 #include "platform/web/canvas_renderer.h"
-#include "platform/web/local_storage.h"
 #include "platform/web/web_sound.h"
 
 extern "C" {
@@ -38,8 +37,6 @@ constexpr const char* kDataDir = "/quillbrook";
 
 struct Page {
   platform::WebSound sound;
-  // The rating prompt's answers are a file on the desktop; here they live on in storage.
-  platform::web::StoredFile ratingFile{std::string(kDataDir) + "/rating.json"};
   platform::SystemNetworkInfo network;
   platform::ScriptedNetworkInfo scriptedNetwork;
   // The part of the page the stage may take (inside the screen's safe area), in device
@@ -98,7 +95,6 @@ struct Page {
   // After every event: a page cannot close itself, so closing saves (the lifecycle has
   // deactivated first) and starts again at the menu; then redraw and the next wake-up.
   void afterEvent() {
-    ratingFile.keepIfChanged();
     if (session->lifecycle.closeRequested()) startSession();
     platform::Runtime& runtime = session->runtime;
     if (runtime.workDone() != drawnAt || redrawWanted) qb_request_frame();
@@ -272,7 +268,6 @@ int main() {
   page.testMode = qb_page_test_mode() != 0;
   page.settings = app::pageSettings();
   page.network.refresh();  // what later changes are measured against
-  page.ratingFile.restore();
   page.startSession();
   qb_page_listen();
   page.afterEvent();

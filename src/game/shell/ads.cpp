@@ -16,6 +16,7 @@ Ads::Ads(const platform::ClipClass& cls, platform::ClipFactory& factory, GameSer
     addFrameScript(frame, [this, frame] { nav.roomEntry(frame); });
   addFrameScript(kEndPage, [this] { endEntry(); });
   bar.examination = [this](ItemClip& item) { return panel.openFor(item); };
+  prefs.onWriteFailed = [this](std::error_code error) { saveNotice.writeFailed(error); };
   adverts.setUp(*this);
 }
 

@@ -13,6 +13,7 @@
 #include "game/shell/my_var.h"
 #include "game/shell/play_fields.h"
 #include "game/shell/preferences.h"
+#include "game/shell/save_notice.h"
 #include "game/shell/saved_game.h"
 #include "game/shell/services.h"
 #include "platform/display/clip.h"
@@ -46,6 +47,7 @@ class Ads : public platform::Clip {
   ExaminationPanel panel{*this};
   HotspotMarks marks{*this};
   ControlKeys keys{*this};
+  SaveNotice saveNotice{*this};
 
   // The input lock: one switch, no nesting; the last call wins.
   void DisabledFunc();

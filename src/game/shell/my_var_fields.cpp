@@ -57,7 +57,7 @@ const IntField kMyVarInts[] = {
     {"LensTakeCount", &MyVar::LensTakeCount, 0, 2},
     {"LensHitCount", &MyVar::LensHitCount, 0, 2},
     {"PumpCount", &MyVar::PumpCount, 0, 1000},
-    {"bgf", &MyVar::bgf, -2147483647, 2147483647},
+    {"bgf", &MyVar::bgf, 1, 1},  // carried in the record only; play never changes it
 };
 const int kMyVarIntCount = static_cast<int>(sizeof(kMyVarInts) / sizeof(kMyVarInts[0]));
 

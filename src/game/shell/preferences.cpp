@@ -63,7 +63,8 @@ void Preferences::setWindowPlace(const WindowPlace& place) {
 }
 
 // Every value from the fields, so a refused one is replaced by what the game now holds; a
-// failed write is logged by the record and the choices still hold for this run.
+// failed write is logged by the record, told to onWriteFailed, and the choices still hold
+// for this run.
 void Preferences::write() {
   record_.set("bg_mut", bg_mut_);
   record_.set("ef_mut", ef_mut_);
@@ -71,7 +72,7 @@ void Preferences::write() {
   record_.set("window", window_ ? json{{"x", window_->x}, {"y", window_->y}, {"width", window_->width},
                                        {"height", window_->height}}
                                 : json());
-  record_.flush();
+  if (const std::error_code error = record_.flush(); error && onWriteFailed) onWriteFailed(error);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/storage/key_value_record.h"
@@ -33,6 +34,8 @@ class Preferences {
   // for the window to judge.
   const std::optional<WindowPlace>& windowPlace() const { return window_; }
   void setWindowPlace(const WindowPlace& place);
+
+  std::function<void(std::error_code)> onWriteFailed;
 
  private:
   void write();

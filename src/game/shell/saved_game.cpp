@@ -3,14 +3,43 @@
 #include <algorithm>
 #include <set>
 
+#include "game/ads/adverts_and_prompts.h"
 #include "game/inventory/inventory_bar.h"
 #include "game/navigation/room_table.h"
 #include "game/shell/ads.h"
+#include "platform/core/log.h"
 #include "platform/storage/record_reader.h"
 
 namespace game {
 
 using nlohmann::json;
+
+namespace {
+
+// The whole-number play-through fields with the range play can give them: a value beyond
+// it comes from no game and keeps the field's start value.
+struct PlayIntField {
+  const char* key;
+  int PlayFields::*member;
+  int min, max;
+};
+const PlayIntField kPlayInts[] = {
+    {"timerunss", &PlayFields::timerunss, 0, GameClock::kMaxSeconds},
+    {"score", &PlayFields::score, 0, GameClock::kMaxScore},
+    // Carried in the record only; play never changes them from 0.
+    {"ksk", &PlayFields::ksk, 0, 0},
+    {"objectTaken", &PlayFields::objectTaken, 0, 0},
+    {"gesec", &PlayFields::gesec, 0, 0},
+    {"sub", &PlayFields::sub, 0, 0},
+    {"mm", &PlayFields::mm, 0, 0},
+    {"ans", &PlayFields::ans, 0, InventoryBar::kItems},
+};
+
+// The clock's minutes run to kMaxSeconds / 60; no frame label is longer than this.
+constexpr int kMostMinutes = GameClock::kMaxSeconds / 60;
+constexpr std::size_t kLongestFrameLabel = 32;
+
+}  // namespace
 
 platform::KeyValueRecord& SavedGame::record() {
   if (!record_) record_ = std::make_unique<platform::KeyValueRecord>(ads_.services.dataDir, kRecordName, "saved game");
@@ -27,22 +56,15 @@ void SavedGame::writeAll() {
   for (int i = 0; i < kMyVarListCount; ++i) r.set(kMyVarLists[i].key, (m.*(kMyVarLists[i].member)).toJson());
   r.set("panelFrame", m.panelFrame);
   r.set("array", ads_.bar.orderListWithPending());
-  r.set("timerunss", f.timerunss);
+  for (const PlayIntField& field : kPlayInts) r.set(field.key, f.*(field.member));
   r.set("min", f.min);
   r.set("sec", f.sec);
-  r.set("score", f.score);
   r.set("timeCnt", f.timeCnt);
   r.set("gameStatus", f.gameStatus);
   r.set("clueArr", f.clueArr);
   r.set("backArray", f.backArray);
   r.set("puzzlearry", f.puzzlearry);
   r.set("arr", f.arr);
-  r.set("ksk", f.ksk);
-  r.set("objectTaken", f.objectTaken);
-  r.set("gesec", f.gesec);
-  r.set("sub", f.sub);
-  r.set("mm", f.mm);
-  r.set("ans", f.ans);
   r.set("pFrame", f.pFrame ? json(*f.pFrame) : json());
   // Run-time handles mean nothing once the app has ended; they are kept as names only.
   ItemClip* pressed = ads_.bar.anothermov.get();
@@ -65,7 +87,8 @@ void SavedGame::flushNow() {
   if (!flushDue_) return;  // cleared since it was asked for
   flushDue_ = false;
   writeAll();
-  record().flush();  // a failed write is logged by the record; play goes on
+  // A failed write is logged by the record; the player is told once, and play goes on.
+  if (const std::error_code error = record().flush()) ads_.saveNotice.writeFailed(error);
 }
 
 void SavedGame::saveFun() {
@@ -80,31 +103,41 @@ void SavedGame::clear() {
   record().clear();
 }
 
-bool SavedGame::offersContinue() {
-  auto& r = record();
+bool SavedGame::offersContinue() { return holdsAGame(record()); }
+
+void SavedGame::loadFun() { readFields(record(), ads_.my, ads_.f); }
+
+bool SavedGame::holdsAGame(const platform::KeyValueRecord& r) {
   if (r.size() == 0) return false;
-  const json* last = r.get("lastFrame");
-  if (!last || !last->is_number_integer()) return false;
-  const auto frame = last->get<std::int64_t>();
-  return frame >= Ads::kFirstRoom && frame <= Ads::kEndPage;
+  int frame = 0;
+  platform::RecordReader in(r);
+  if (!in.readInt("lastFrame", frame, Ads::kFirstRoom, Ads::kEndPage) && r.get("lastFrame")) {
+    std::string value = r.get("lastFrame")->dump(-1, ' ', true);
+    if (value.size() > 40) value = value.substr(0, 37) + "...";
+    platform::logWarning("saved game: lastFrame " + value +
+                         " is not a whole number from " + std::to_string(Ads::kFirstRoom) + " to " +
+                         std::to_string(Ads::kEndPage) + "; continue is not offered");
+  }
+  return frame != 0;
 }
 
 namespace {
 
+// "0" before the first counted second, then two digits of seconds below 60, or at least
+// two digits of minutes up to what the clock can count.
 bool isClockText(const json& j, bool seconds) {
   if (!j.is_string()) return false;
   const std::string& s = j.get_ref<const std::string&>();
   if (s == "0") return true;
-  if (s.size() < 2 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-  return !seconds || (s.size() == 2 && s < "60");
+  const std::size_t most = seconds ? 2 : std::to_string(kMostMinutes).size();
+  if (s.size() < 2 || s.size() > most || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  return std::stoi(s) < (seconds ? 60 : kMostMinutes + 1);
 }
 
 }  // namespace
 
-void SavedGame::loadFun() {
-  auto& r = record();
-  MyVar& m = ads_.my;
-  PlayFields& f = ads_.f;
+void SavedGame::readFields(const platform::KeyValueRecord& r, MyVar& m, PlayFields& f) {
   platform::RecordReader in(r);
   for (int i = 0; i < kMyVarIntCount; ++i)
     in.readInt(kMyVarInts[i].key, m.*(kMyVarInts[i].member), kMyVarInts[i].min, kMyVarInts[i].max);
@@ -118,8 +151,7 @@ void SavedGame::loadFun() {
     const ListField& field = kMyVarLists[i];
     if (const json* v = r.get(field.key); v && *v != (m.*(field.member)).toJson()) in.refuse(field.key);
   }
-  if (const json* v = in.take("panelFrame", [](const json& j) { return j.is_number(); }))
-    m.panelFrame = v->get<double>();
+  in.readNumber("panelFrame", m.panelFrame, 1, 1);  // play never moves it from 1
 
   // A close-up reopened on continue must be one of the saved room's own, opened from it.
   const RoomInfo* room = roomByFrame(m.lastFrame);
@@ -149,27 +181,23 @@ void SavedGame::loadFun() {
     if (dropped) in.refuse("array (some entries)");
     f.array = std::move(order);
   }
-  in.readInt("timerunss", f.timerunss, 0, GameClock::kMaxSeconds);
+  for (const PlayIntField& field : kPlayInts) in.readInt(field.key, f.*(field.member), field.min, field.max);
   if (const json* v = in.take("min", [](const json& j) { return isClockText(j, false); })) f.min = *v;
   if (const json* v = in.take("sec", [](const json& j) { return isClockText(j, true); })) f.sec = *v;
-  in.readInt("score", f.score, 0, GameClock::kMaxScore);
-  if (const json* v = in.take("timeCnt", [](const json& j) { return j.is_number() && j.get<double>() >= 0; }))
-    f.timeCnt = v->get<double>();
+  in.readNumber("timeCnt", f.timeCnt, 0, AdvertsAndPrompts::kSecondsBetweenInterstitials);
   in.readBool("gameStatus", f.gameStatus);
-  auto isArray = [](const json& j) { return j.is_array(); };
+  // Play writes these and never fills them: anything but their start value is foreign.
   if (const json* v = in.take("clueArr", [](const json& j) { return j == json::array({""}); })) f.clueArr = *v;
-  if (const json* v = in.take("backArray", isArray)) f.backArray = *v;
-  if (const json* v = in.take("puzzlearry", isArray)) f.puzzlearry = *v;
-  if (const json* v = in.take("arr", isArray)) {
+  auto isEmptyArray = [](const json& j) { return j == json::array(); };
+  if (const json* v = in.take("backArray", isEmptyArray)) f.backArray = *v;
+  if (const json* v = in.take("puzzlearry", isEmptyArray)) f.puzzlearry = *v;
+  if (const json* v = in.take("arr", isEmptyArray)) {
     f.arr = *v;
     f.dummyarry = *v;
   }
-  for (auto [key, member] : {std::pair{"ksk", &PlayFields::ksk}, std::pair{"objectTaken", &PlayFields::objectTaken},
-                             std::pair{"gesec", &PlayFields::gesec}, std::pair{"sub", &PlayFields::sub},
-                             std::pair{"mm", &PlayFields::mm}})
-    in.readInt(key, f.*member, -2147483647, 2147483647);
-  in.readInt("ans", f.ans, 0, InventoryBar::kItems);
-  if (const json* v = in.take("pFrame", [](const json& j) { return j.is_string() || j.is_null(); }))
+  if (const json* v = in.take("pFrame", [](const json& j) {
+        return j.is_null() || (j.is_string() && j.get_ref<const std::string&>().size() <= kLongestFrameLabel);
+      }))
     f.pFrame = v->is_string() ? std::optional<std::string>(v->get<std::string>()) : std::nullopt;
   f.once = false;
 

@@ -6,6 +6,8 @@
 namespace game {
 
 class Ads;
+struct MyVar;
+struct PlayFields;
 
 // The saved game: the record "Quillbrook" and every place that writes, flushes, clears and
 // reads it. Every flush writes the whole record from the live fields, so what is on disk is
@@ -25,6 +27,11 @@ class SavedGame {
   void clear();
   // Continue is offered for a record that holds a game: "lastFrame" 4 to 10.
   bool offersContinue();
+
+  // What a load takes from a record, apart from any running game: every field from its key,
+  // checked, and whether it holds a game to continue.
+  static void readFields(const platform::KeyValueRecord& record, MyVar& m, PlayFields& f);
+  static bool holdsAGame(const platform::KeyValueRecord& record);
 
  private:
   void writeAll();

@@ -5,27 +5,31 @@
 #include "platform/adverts/browser.h"
 #include "platform/core/log.h"
 #include "platform/core/log_quote.h"
-#include "platform/core/text_file.h"
+#include "platform/storage/checked_json.h"
 
 namespace game {
 
 GameSettings GameSettings::load(const std::filesystem::path& file) {
-  const std::optional<std::string> text = platform::readTextFile(file);
-  if (!text) {
-    platform::logWarning("settings file " + file.string() + " cannot be read; using defaults");
+  const std::string source = "settings file " + file.string();
+  const std::optional<platform::CheckedJson> read = platform::readCheckedJsonFile(file);
+  if (!read) {
+    platform::logWarning(source + " cannot be read; using defaults");
     return {};
   }
-  return fromText(*text, "settings file " + file.string());
+  return fromChecked(*read, source);
 }
 
 GameSettings GameSettings::fromText(const std::string& text, const std::string& source) {
+  return fromChecked(platform::parseCheckedJson(text), source);
+}
+
+GameSettings GameSettings::fromChecked(const platform::CheckedJson& read, const std::string& source) {
   GameSettings s;
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    platform::logWarning(source + " is not a JSON object; using defaults");
+  if (!read.ok()) {
+    platform::logWarning(source + " " + read.problem + "; using defaults");
     return s;
   }
-  s.apply(j, true);
+  s.apply(read.object, true);
   return s;
 }
 

@@ -8,6 +8,10 @@
 
 #include "platform/display/stage_fit.h"
 
+namespace platform {
+struct CheckedJson;
+}
+
 namespace game {
 
 // Configuration values, read from a JSON settings file; anything missing or of the wrong
@@ -38,6 +42,7 @@ struct GameSettings {
   void applyPairs(const std::vector<std::pair<std::string, std::string>>& pairs);
 
  private:
+  static GameSettings fromChecked(const platform::CheckedJson& read, const std::string& source);
   void apply(const nlohmann::json& object, bool warnUnknown);
 };
 

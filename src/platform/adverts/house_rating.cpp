@@ -1,18 +1,21 @@
 #include "platform/adverts/house_rating.h"
 
+#include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/adverts/house_overlay.h"
 #include "platform/core/log.h"
-#include "platform/core/text_file.h"
+#include "platform/storage/record_reader.h"
 
 namespace platform {
 
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+// The last second of the year 9999: no clock this game meets reads later.
+constexpr std::int64_t kLatestLaunch = 253402300799;
+constexpr int kMostLaunches = 1 << 20;
 
 std::int64_t wallSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -28,7 +31,7 @@ HouseRatingPrompt::HouseRatingPrompt(Runtime& runtime, const ServiceSwitches& sw
       switches_(switches),
       log_(log),
       browser_(browser),
-      file_(std::move(file)),
+      record_(file.parent_path(), file.stem().string(), "rating counts"),
       rateAddress_(std::move(rateAddress)),
       secondsNow_(secondsNow ? std::move(secondsNow) : SecondsNow(wallSeconds)) {}
 
@@ -58,43 +61,33 @@ void HouseRatingPrompt::offer() {
 
 HouseRatingPrompt::Counts HouseRatingPrompt::read() const {
   Counts c;
-  const std::optional<std::string> text = readTextFile(file_);
-  if (!text) return c;
-  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-  auto number = [&](const char* key) -> std::optional<std::int64_t> {
-    if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer() || j[key].get<std::int64_t>() < 0)
-      return std::nullopt;
-    return j[key].get<std::int64_t>();
-  };
-  const auto first = number("firstLaunch"), launches = number("launches");
-  if (!first || !launches || !j.contains("rated") || !j["rated"].is_boolean() || !j.contains("never") ||
-      !j["never"].is_boolean()) {
-    logWarning("rating prompt: " + file_.string() + " is not ours; counting launches afresh");
+  if (record_.size() == 0) return c;
+  RecordReader in(record_);
+  const nlohmann::json* first = in.take("firstLaunch", [](const nlohmann::json& j) {
+    return j.is_number_integer() && j.get<std::int64_t>() >= 0 && j.get<std::int64_t>() <= kLatestLaunch;
+  });
+  int launches = 0;
+  bool rated = false, never = false;
+  const bool whole = first && in.readInt("launches", launches, 0, kMostLaunches) && in.readBool("rated", rated) &&
+                     in.readBool("never", never);
+  in.report("rating counts");
+  if (!whole) {
+    logWarning("rating prompt: " + record_.file().string() + " is not ours; counting launches afresh");
     return c;
   }
-  c.firstLaunch = *first;
-  c.launches = static_cast<int>(std::min<std::int64_t>(*launches, 1 << 20));
-  c.rated = j["rated"].get<bool>();
-  c.never = j["never"].get<bool>();
+  c.firstLaunch = first->get<std::int64_t>();
+  c.launches = launches;
+  c.rated = rated;
+  c.never = never;
   return c;
 }
 
-void HouseRatingPrompt::write(const Counts& c) const {
-  const nlohmann::json j = {
-      {"firstLaunch", c.firstLaunch}, {"launches", c.launches}, {"rated", c.rated}, {"never", c.never}};
-  std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
-  const std::filesystem::path temp = file_.string() + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    out << j.dump() << "\n";
-    if (!out.flush()) {
-      logWarning("rating prompt: cannot write " + temp.string());
-      return;
-    }
-  }
-  std::filesystem::rename(temp, file_, ec);
-  if (ec) logWarning("rating prompt: cannot replace " + file_.string() + ": " + ec.message());
+void HouseRatingPrompt::write(const Counts& c) {
+  record_.set("firstLaunch", c.firstLaunch);
+  record_.set("launches", std::min(c.launches, kMostLaunches));
+  record_.set("rated", c.rated);
+  record_.set("never", c.never);
+  record_.flush();  // a failed write is logged by the record; the prompt still answers
 }
 
 bool HouseRatingPrompt::due(const Counts& c) const {

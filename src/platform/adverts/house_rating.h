@@ -7,6 +7,7 @@
 #include "platform/adverts/rating_prompt.h"
 #include "platform/adverts/service_switches.h"
 #include "platform/runtime.h"
+#include "platform/storage/key_value_record.h"
 
 namespace platform {
 
@@ -40,7 +41,7 @@ class HouseRatingPrompt : public RatingPrompt {
     bool rated = false, never = false;
   };
   Counts read() const;
-  void write(const Counts& counts) const;
+  void write(const Counts& counts);
   bool due(const Counts& counts) const;
   void offer();
 
@@ -48,7 +49,7 @@ class HouseRatingPrompt : public RatingPrompt {
   const ServiceSwitches& switches_;
   ServiceLog& log_;
   Browser& browser_;
-  std::filesystem::path file_;
+  KeyValueRecord record_;  // opened at construction, kept for the run
   std::string rateAddress_;
   SecondsNow secondsNow_;
   std::optional<RatingPromptConfig> config_;

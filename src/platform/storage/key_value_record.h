@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -10,9 +11,9 @@ namespace platform {
 // file, sync, rename), so a failed or interrupted write leaves the previous copy whole.
 class KeyValueRecord {
  public:
-  // Opens `<dir>/<name>.json`. A file that is not a record is set aside under another name
-  // (nothing is deleted) and the record starts empty. `what` names the record in the log
-  // ("saved game", "preferences").
+  // Opens `<dir>/<name>.json`. A file that is not a record, or one beyond the limits of
+  // checked_json.h, is set aside under another name (nothing is deleted) and the record
+  // starts empty. `what` names the record in the log ("saved game", "preferences").
   KeyValueRecord(std::filesystem::path dir, std::string name, std::string what);
 
   void set(const std::string& key, nlohmann::json value) { data_[key] = std::move(value); }
@@ -21,17 +22,30 @@ class KeyValueRecord {
     return it == data_.end() ? nullptr : &*it;
   }
   const nlohmann::json& data() const { return data_; }
-  bool flush();  // false when the write failed; the stored copy is then unchanged
+  // Empty on success; otherwise why the write failed (logged), and the stored copy is
+  // unchanged.
+  std::error_code flush();
   void clear();  // removes every key and the stored copy
   // Size of the record's data in bytes; 0 when it holds no keys.
   std::size_t size() const { return data_.empty() ? 0 : data_.dump().size(); }
   const std::filesystem::path& file() const { return file_; }
+  const std::string& what() const { return what_; }
   // The file a damaged record was moved to at open, if any.
   const std::filesystem::path& setAside() const { return setAside_; }
 
  private:
+  // The name a damaged copy is kept under: the first `<file>.damaged-N` not yet taken.
+  template <class Taken>
+  static std::string freeDamagedName(const std::string& file, Taken taken) {
+    for (unsigned long n = 1;; ++n) {
+      std::string aside = file + ".damaged-" + std::to_string(n);
+      if (!taken(aside)) return aside;
+    }
+  }
   std::filesystem::path dir_, file_, setAside_;
   std::string what_;
+  // Why a damaged file could not be moved aside; while set, it is never written over.
+  std::error_code keepDamaged_;
   nlohmann::json data_ = nlohmann::json::object();
 };
 

@@ -32,8 +32,16 @@ class RecordReader {
     if (v) out = static_cast<int>(v->get<std::int64_t>());
     return v != nullptr;
   }
-  void readBool(const char* key, bool& out) {
-    if (const json* v = take(key, [](const json& j) { return j.is_boolean(); })) out = v->get<bool>();
+  bool readBool(const char* key, bool& out) {
+    const json* v = take(key, [](const json& j) { return j.is_boolean(); });
+    if (v) out = v->get<bool>();
+    return v != nullptr;
+  }
+  // A number (integer or not) within [min, max].
+  bool readNumber(const char* key, double& out, double min, double max) {
+    const json* v = take(key, [&](const json& j) { return j.is_number() && j.get<double>() >= min && j.get<double>() <= max; });
+    if (v) out = v->get<double>();
+    return v != nullptr;
   }
   void refuse(const std::string& key) { refused_.push_back(key); }
   const std::vector<std::string>& refused() const { return refused_; }

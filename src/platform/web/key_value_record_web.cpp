@@ -1,7 +1,9 @@
-// A record in the browser (the saved game, the preferences): the same JSON text as on the
-// desktop, kept in localStorage under the record's path. setItem replaces the whole value at once, so a
-// failed write (storage full, storage refused) leaves the previous copy whole.
+// A record in the browser (the saved game, the preferences, the rating counts): the same
+// JSON text as on the desktop, kept in localStorage under the record's path and checked as
+// a file is. setItem replaces the whole value at once, so a failed write (storage full,
+// storage refused) leaves the previous copy whole.
 #include "platform/core/log.h"
+#include "platform/storage/checked_json.h"
 #include "platform/storage/key_value_record.h"
 #include "platform/web/local_storage.h"
 
@@ -17,32 +19,35 @@ KeyValueRecord::KeyValueRecord(std::filesystem::path dir, std::string name, std:
   const std::string key = file_.string();
   const std::optional<std::string> text = readItem(key);
   if (!text) return;
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (!parsed.is_discarded() && parsed.is_object()) {
-    data_ = std::move(parsed);
+  CheckedJson read = parseCheckedJson(*text);
+  if (read.ok()) {
+    data_ = std::move(read.object);
     return;
   }
-  for (int n = 1; n < 1000; ++n) {
-    const std::string aside = key + ".damaged-" + std::to_string(n);
-    if (hasItem(aside)) continue;
-    if (writeItem(aside, *text) && removeItem(key)) {
-      setAside_ = aside;
-      logWarning(what_ + " " + key + " is damaged; kept it as " + aside + " and started without it");
-    } else {
-      logWarning(what_ + " " + key + " is not readable and could not be set aside");
-    }
-    return;
+  const std::string aside = freeDamagedName(key, [](const std::string& n) { return hasItem(n); });
+  if (writeItem(aside, *text) && removeItem(key)) {
+    setAside_ = aside;
+    logWarning(what_ + " " + key + " " + read.problem + "; kept it as " + aside + " and started without it");
+  } else {
+    keepDamaged_ = std::make_error_code(std::errc::no_space_on_device);
+    logWarning(what_ + " " + key + " " + read.problem +
+               " and could not be set aside; started without it and will not write over it");
   }
 }
 
-bool KeyValueRecord::flush() {
-  if (writeItem(file_.string(), data_.dump(1))) return true;
+std::error_code KeyValueRecord::flush() {
+  if (keepDamaged_) {
+    logWarning("the " + what_ + " is not written: its damaged copy could not be set aside");
+    return keepDamaged_;
+  }
+  if (writeItem(file_.string(), data_.dump(1))) return {};
   logWarning("cannot write the " + what_ + " to the browser's storage (" + file_.string() + ")");
-  return false;
+  return std::make_error_code(std::errc::no_space_on_device);
 }
 
 void KeyValueRecord::clear() {
   data_ = nlohmann::json::object();
+  if (keepDamaged_) return;
   if (!removeItem(file_.string())) logWarning("cannot remove the " + what_ + " " + file_.string());
 }
 

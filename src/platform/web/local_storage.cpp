@@ -3,11 +3,6 @@
 #include <emscripten.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "platform/core/log.h"
-#include "platform/core/text_file.h"
 
 namespace platform::web {
 
@@ -48,21 +43,5 @@ std::optional<std::string> readItem(const std::string& key) {
 bool writeItem(const std::string& key, const std::string& value) { return qb_storage_set(key.c_str(), value.c_str()); }
 bool hasItem(const std::string& key) { return qb_storage_has(key.c_str()); }
 bool removeItem(const std::string& key) { return qb_storage_remove(key.c_str()); }
-
-void StoredFile::restore() {
-  kept_ = readItem(path_);
-  if (!kept_) return;
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
-  std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-  out << *kept_;
-  if (!out) logWarning("cannot restore " + path_ + " from the browser's storage");
-}
-
-void StoredFile::keepIfChanged() {
-  const std::optional<std::string> now = readTextFile(path_);
-  if (now == kept_) return;
-  if (now ? writeItem(path_, *now) : removeItem(path_)) kept_ = now;
-}
 
 }  // namespace platform::web

@@ -1,0 +1,39 @@
+#include "game/shell/save_notice.h"
+
+#include "game/shell/ads.h"
+#include "platform/display/button.h"
+#include "platform/display/text_field.h"
+#include "platform/storage/atomic_file.h"
+
+namespace game {
+
+SaveNoticeClip::SaveNoticeClip(const platform::ClipClass& cls, platform::ClipFactory& factory) : Clip(cls, factory) {
+  addFrameScript(1, [this] {
+    platform::makeButton(*this, platform::PointerEventType::Click, "close", [this] { adsOf(*this).saveNotice.hide(); });
+  });
+}
+
+void SaveNotice::writeFailed(std::error_code error) {
+  if (told_) return;
+  auto* clip = dynamic_cast<SaveNoticeClip*>(platform::findByPath(ads_, "saveNotice"));
+  if (!clip) return;
+  told_ = true;
+  clip->text("notice_txt").text = "Progress cannot be saved: " + platform::saveFailureInWords(error) + ".";
+  clip->visible = true;
+  platform::VirtualClock& clock = ads_.runtime().clock();
+  clock.cancel(hideTimer_);
+  hideTimer_ = clock.setTimeout(kShownMs, [this] { hide(); }, clip->watch());
+}
+
+void SaveNotice::hide() {
+  ads_.runtime().clock().cancel(hideTimer_);
+  hideTimer_ = {};
+  if (auto* clip = platform::findByPath(ads_, "saveNotice")) clip->visible = false;
+}
+
+std::string SaveNotice::shownText() {
+  auto* clip = dynamic_cast<SaveNoticeClip*>(platform::findByPath(ads_, "saveNotice"));
+  return clip && clip->visible ? clip->text("notice_txt").text : std::string();
+}
+
+}  // namespace game
