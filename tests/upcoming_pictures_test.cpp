@@ -57,6 +57,9 @@ TEST_F(UpcomingPicturesTest, NearerFramesFirstAheadBeforeBackAndChildrenOnTheirF
   std::unique_ptr<platform::Clip> scene = runtime.factory().create("Scene");
   scene->gotoAndStop(2);
   EXPECT_EQ(upcomingNames(*scene), (std::vector<std::string>{"k1", "p1", "p4", "p5"}));
+  // Where the next tap is likely to go comes first, however far along the timeline.
+  scene->likelyFrames = {5};
+  EXPECT_EQ(upcomingNames(*scene), (std::vector<std::string>{"p5", "k1", "p1", "p4"}));
   scene->visible = false;
   EXPECT_TRUE(platform::upcomingPictures(*scene).empty());
 }
@@ -86,6 +89,9 @@ TEST_F(UpcomingPicturesTest, TheDigestChangesWithFramesAndVisibilityOnly) {
   EXPECT_NE(platform::upcomingDigest(*scene), kidMoved);
   kid.visible = true;
   EXPECT_EQ(platform::upcomingDigest(*scene), kidMoved);
+  scene->likelyFrames = {2};
+  EXPECT_NE(platform::upcomingDigest(*scene), kidMoved);
+  scene->likelyFrames.clear();
   scene->gotoAndStop(2);
   EXPECT_NE(platform::upcomingDigest(*scene), kidMoved);
 }

@@ -58,6 +58,11 @@ void Navigation::BtnVisible_Fun() {
   const RoomInfo* room = currentRoom();
   if (!room) return;
   for (const char* name : arrows) ads_.object(name).visible = false;
+  // Where the arrows lead is drawn ahead first: a walk may be quicker than the whole list.
+  ads_.likelyFrames.clear();
+  if (!ads_.my.downPressed)
+    for (const char* label : {room->right, room->left})
+      if (const RoomInfo* next = label ? roomByLabel(label) : nullptr) ads_.likelyFrames.push_back(next->frame);
   auto show = [this](const char* name, const char* key, std::function<void()> action) {
     ads_.object(name).visible = true;
     ads_.wireButton(name, PointerEventType::Down, key, std::move(action), false);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/clip_library.h"
 #include "platform/display/display_object.h"
@@ -24,6 +25,10 @@ class Clip : public DisplayObject {
   int totalFrames() const { return class_->frames; }
   std::string currentLabel() const { return class_->labelAt(frame_); }
   bool isPlaying() const { return playing_; }
+
+  // Frames the next taps are likely to lead to (where the arrows shown go): drawing ahead
+  // prepares what they show before any other frame's.
+  std::vector<int> likelyFrames;
 
   void gotoAndStop(int frame);
   void gotoAndStop(const std::string& label);

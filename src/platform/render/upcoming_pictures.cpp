@@ -54,7 +54,9 @@ class Collector {
       // The nearest frame the layer shows on decides how soon it may be needed.
       const int ahead = layer.from > now ? layer.from - now : 0;
       const int back = layer.to < now ? now - layer.to : 0;
-      const int rank = ahead ? 2 * ahead - 1 : 2 * back;
+      const bool likely = std::any_of(clip.likelyFrames.begin(), clip.likelyFrames.end(),
+                                      [&](int f) { return layer.onFrame(f); });
+      const int rank = likely ? kHidden : ahead ? 2 * ahead - 1 : 2 * back;
       place(layer, library, rank, kChildLevels);
     }
   }
@@ -85,6 +87,8 @@ void digest(DisplayObject& node, FnvHash& h) {
   if (!node.visible) return;
   const Clip* clip = node.asClip();
   h.mix(static_cast<std::uint64_t>(clip ? clip->currentFrame() : 0));
+  if (clip)
+    for (int f : clip->likelyFrames) h.mix(static_cast<std::uint64_t>(f));
   h.mix(static_cast<std::uint64_t>(node.children().size()));
   for (const auto& child : node.children()) digest(*child, h);
 }

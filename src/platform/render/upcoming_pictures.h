@@ -10,7 +10,7 @@ namespace platform {
 class DisplayObject;
 
 // Pictures the next step of play may show, most likely first: those hidden under an open
-// close-up (see coveredChildren), then those the timelines of the visible clips place on
+// close-up (see coveredChildren) and those of a clip's likelyFrames, then those the timelines of the visible clips place on
 // their other frames (nearer frames first, a later frame before an earlier one at the
 // same distance), with what the children placed there show on their first frame, four
 // levels down: a room's hotspots and the items lying in them are that deep.
