@@ -21,7 +21,7 @@ mergeInto(LibraryManager.library, {
     // screens of the canvas's pixels: a room with the bar, or most of a close-up.
     rasters: null,
     rasterBytes: 0,
-    direct: null,  // pictures drawn with no bitmap kept for want of room, by bitmap key: the newest last
+    direct: null,  // pictures drawn with no bitmap kept, by bitmap key: the newest last
     unreadable: null,  // pictures whose file could not be read, each warned about once
     frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
     ahead: 0,  // looks ahead begun: the bitmaps one makes carry its number
@@ -153,13 +153,15 @@ mergeInto(LibraryManager.library, {
       return canvas;
     },
     bytesFor: function(w, h, rsx, rsy) { return Math.max(1, Math.ceil(w * rsx)) * Math.max(1, Math.ceil(h * rsy)) * 4; },
-    // What to draw the picture with in this frame: its bitmap, made now when none is held;
-    // null while it is decoding. Drawn straight on the screen through a clip that shows a
-    // small part of it, an SVG has its edges placed otherwise than drawn whole, so a frame
-    // painted in part would differ from a whole repaint: it is always drawn whole first.
-    // Where the budget has no room for its bitmap, that drawing is let go after the frame
-    // (qbOnce) and its bitmap made while the page is idle (qb_rasterise_shown).
-    raster: function(path, w, h, rsx, rsy, coarse) {
+    // What to draw the picture with in this frame: its bitmap when one is held; else, when
+    // no clip cuts it, its decoded SVG itself, drawn at a bitmap's size for the same pixels
+    // (a tap's answer costs one drawing of it, not a drawing and a copy); null while it is
+    // decoding. Drawn on the screen through a clip that shows a small part of it, an SVG
+    // has its edges placed otherwise than drawn whole, and a frame painted in part would
+    // differ from a whole repaint: a cut picture has its bitmap made now, or where the
+    // budget has no room, drawn whole once and let go (qbOnce). Bitmaps of what had none
+    // kept are made while the page is idle (qb_rasterise_shown).
+    raster: function(path, w, h, rsx, rsy, coarse, uncut) {
       var key = QBC.rasterKey(path, rsx, rsy);
       var found = QBC.held(key);
       if (found) {
@@ -182,13 +184,14 @@ mergeInto(LibraryManager.library, {
         canvas.qbFrame = QBC.frame;
         return canvas;
       }
-      if (QBC.makeRoom(QBC.bytesFor(w, h, rsx, rsy), function(c) { return c.qbFrame !== QBC.frame; })) {
+      if (!uncut && QBC.makeRoom(QBC.bytesFor(w, h, rsx, rsy), function(c) { return c.qbFrame !== QBC.frame; })) {
         var kept = QBC.makeRaster(key, entry, w, h, rsx, rsy);
         kept.qbFrame = QBC.frame;
         return kept;
       }
       QBC.direct.delete(key);
       QBC.direct.set(key, { path: path, w: w, h: h, rsx: rsx, rsy: rsy, frame: QBC.frame });
+      if (uncut) return { direct: entry.el, width: w * rsx, height: h * rsy };
       var once = QBC.drawWhole(entry, w, h, rsx, rsy);
       once.qbOnce = true;
       return once;
@@ -333,24 +336,25 @@ mergeInto(LibraryManager.library, {
       return;
     }
     var rsx = QBC.sx * detail, rsy = QBC.sy * detail;
-    var raster = QBC.raster(path, w, h, rsx, rsy, detail < 1);
+    var raster = QBC.raster(path, w, h, rsx, rsy, detail < 1, plain === 2);
     if (raster === 'failed') return;
     if (!raster) {
       QBC.missing++;
       return;
     }
+    var source = raster.direct || raster;
     var m = ctx.getTransform();
     ctx.save();
     ctx.globalAlpha = alpha;
     if (plain) {
       // The bitmap already carries the device scale: copied to whole pixels.
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.drawImage(raster, Math.round(m.e), Math.round(m.f), raster.width, raster.height);
+      ctx.drawImage(source, Math.round(m.e), Math.round(m.f), raster.width, raster.height);
     } else {
       // A coarse bitmap is smooth by its picture's own account: enlarged pixel by pixel.
       ctx.imageSmoothingEnabled = false;
       ctx.scale(1 / rsx, 1 / rsy);
-      ctx.drawImage(raster, 0, 0, raster.width, raster.height);
+      ctx.drawImage(source, 0, 0, raster.width, raster.height);
     }
     ctx.restore();
     if (raster.qbOnce) QBC.free(raster);
