@@ -21,7 +21,7 @@ mergeInto(LibraryManager.library, {
     // screens of the canvas's pixels: a room with the bar, or most of a close-up.
     rasters: null,
     rasterBytes: 0,
-    direct: null,  // pictures drawn from their SVG, by bitmap key: the newest last
+    direct: null,  // pictures drawn with no bitmap kept, by bitmap key: the newest last
     unreadable: null,  // pictures whose file could not be read, each warned about once
     frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
     ahead: 0,  // looks ahead begun: the bitmaps one makes carry its number
@@ -137,22 +137,31 @@ mergeInto(LibraryManager.library, {
       });
       return true;
     },
-    makeRaster: function(key, entry, w, h, rsx, rsy) {
+    // The picture drawn whole on a canvas of its own at a raster scale.
+    drawWhole: function(entry, w, h, rsx, rsy) {
       var canvas = document.createElement('canvas');
       canvas.width = Math.max(1, Math.ceil(w * rsx));
       canvas.height = Math.max(1, Math.ceil(h * rsy));
       canvas.getContext('2d').drawImage(entry.el, 0, 0, w * rsx, h * rsy);
       canvas.qbBytes = canvas.width * canvas.height * 4;
+      return canvas;
+    },
+    makeRaster: function(key, entry, w, h, rsx, rsy) {
+      var canvas = QBC.drawWhole(entry, w, h, rsx, rsy);
       QBC.rasters.set(key, canvas);
       QBC.rasterBytes += canvas.qbBytes;
       return canvas;
     },
     bytesFor: function(w, h, rsx, rsy) { return Math.max(1, Math.ceil(w * rsx)) * Math.max(1, Math.ceil(h * rsy)) * 4; },
-    // What to draw the picture with in this frame: its bitmap when one is held, else its
-    // decoded SVG itself, drawn at a bitmap's size for the same pixels (a tap's answer costs
-    // one drawing of it, not a drawing and a copy); null while it is decoding. Bitmaps of
-    // what was drawn so are made while the page is idle (qb_rasterise_shown).
-    raster: function(path, w, h, rsx, rsy, coarse) {
+    // What to draw the picture with in this frame: its bitmap when one is held; else, when
+    // no clip cuts it, its decoded SVG itself, drawn at a bitmap's size for the same pixels
+    // (a tap's answer costs one drawing of it, not a drawing and a copy); null while it is
+    // decoding. Drawn on the screen through a clip that shows a small part of it, an SVG
+    // has its edges placed otherwise than drawn whole, and a frame painted in part would
+    // differ from a whole repaint: a cut picture has its bitmap made now, or where the
+    // budget has no room, drawn whole once and let go (qbOnce). Bitmaps of what had none
+    // kept are made while the page is idle (qb_rasterise_shown).
+    raster: function(path, w, h, rsx, rsy, coarse, uncut) {
       var key = QBC.rasterKey(path, rsx, rsy);
       var found = QBC.held(key);
       if (found) {
@@ -175,9 +184,17 @@ mergeInto(LibraryManager.library, {
         canvas.qbFrame = QBC.frame;
         return canvas;
       }
+      if (!uncut && QBC.makeRoom(QBC.bytesFor(w, h, rsx, rsy), function(c) { return c.qbFrame !== QBC.frame; })) {
+        var kept = QBC.makeRaster(key, entry, w, h, rsx, rsy);
+        kept.qbFrame = QBC.frame;
+        return kept;
+      }
       QBC.direct.delete(key);
       QBC.direct.set(key, { path: path, w: w, h: h, rsx: rsx, rsy: rsy, frame: QBC.frame });
-      return { direct: entry.el, width: w * rsx, height: h * rsy };
+      if (uncut) return { direct: entry.el, width: w * rsx, height: h * rsy };
+      var once = QBC.drawWhole(entry, w, h, rsx, rsy);
+      once.qbOnce = true;
+      return once;
     },
     rgba: function(colour, alpha) {
       return 'rgba(' + ((colour >> 16) & 255) + ',' + ((colour >> 8) & 255) + ',' + (colour & 255) + ',' + alpha + ')';
@@ -319,7 +336,7 @@ mergeInto(LibraryManager.library, {
       return;
     }
     var rsx = QBC.sx * detail, rsy = QBC.sy * detail;
-    var raster = QBC.raster(path, w, h, rsx, rsy, detail < 1);
+    var raster = QBC.raster(path, w, h, rsx, rsy, detail < 1, plain === 2);
     if (raster === 'failed') return;
     if (!raster) {
       QBC.missing++;
@@ -340,6 +357,7 @@ mergeInto(LibraryManager.library, {
       ctx.drawImage(source, 0, 0, raster.width, raster.height);
     }
     ctx.restore();
+    if (raster.qbOnce) QBC.free(raster);
   },
 
   qb_picture_ready__deps: ['$QBC'],

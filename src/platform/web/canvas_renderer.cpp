@@ -23,7 +23,8 @@ void qb_transform(double a, double b, double c, double d, double e, double f);
 void qb_clip_rect(double x, double y, double w, double h);
 void qb_clip_circle(double cx, double cy, double r);
 // plain: drawn at the device scale, untilted, so that a bitmap made at that scale is copied
-// pixel for pixel; any other picture is drawn from its SVG through the transform itself.
+// pixel for pixel (2: and no clip cuts it); any other picture is drawn from its SVG through
+// the transform itself.
 void qb_picture(const char* path, double w, double h, double detail, double alpha, int plain);
 // 1 when the picture can be drawn at once, 0 while it is decoding, -1 when it never can.
 int qb_picture_ready(const char* path, double w, double h, double detail, double sx, double sy, int plain);
@@ -128,6 +129,18 @@ struct Walk {
     return asset.detail() >= 1 && std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && std::fabs(m.a - sx) < 1e-6 &&
            std::fabs(m.d - sy) < 1e-6;
   }
+  // No clip nor the edge of what is painted cuts the item: drawn straight from its SVG, a
+  // picture then has the pixels of its bitmap.
+  bool uncut(const Rect& local) const {
+    const Rect r = m.mapRect(local);
+    const Rect kept = meet(r, clip);
+    if (kept.w < r.w - 1e-6 || kept.h < r.h - 1e-6) return false;
+    if (!areas) return true;
+    const PixelBox box = PixelBox::around(r);
+    for (const PixelBox& a : *areas)
+      if (box.clippedTo(a) == box) return true;
+    return false;
+  }
   void note(const DisplayObject& object, FnvHash look, const PixelBox& box) const {
     look.mix(through).mix(m.a).mix(m.b).mix(m.c).mix(m.d).mix(m.tx).mix(m.ty);
     noted->push_back({&object, look.value(), box});
@@ -147,7 +160,8 @@ void drawPicture(Picture& picture, const Walk& w, double alpha) {
     return;
   }
   if (w.painted(box))
-    qb_picture(asset.path().c_str(), asset.width(), asset.height(), asset.detail(), alpha, w.plain(asset) ? 1 : 0);
+    qb_picture(asset.path().c_str(), asset.width(), asset.height(), asset.detail(), alpha,
+               w.plain(asset) ? (w.uncut(area) ? 2 : 1) : 0);
 }
 
 // Where a text's letters reach in its own units: its box, and the lines it wraps to.
