@@ -162,8 +162,11 @@ TEST_F(RoomMain, SteelRodTurnsBothLatchesThenTheBatteryFinishesTheCabinet) {
   // Iris 0.7 s, a pause of 0.8 s, the first latch 0.7 s; then the rod moves to the second.
   run("wait 2220\n");
   EXPECT_DOUBLE_EQ(at("Clip1.mv1.content.d1").rotation, 180);
-  run("wait 320\nexpect Clip1.mv1.content.ncNew.x 310\nexpect Clip1.mv1.content.d1.alpha 0\nwait 600\n");
+  run("wait 320\nexpect Clip1.mv1.content.ncNew.x 310\nexpect Clip1.mv1.content.d1.alpha 1\nwait 600\n");
   EXPECT_DOUBLE_EQ(at("Clip1.mv1.content.d2").rotation, 180);
+  // Both latches stay in view, turned open, so the front never shows a bare socket.
+  EXPECT_DOUBLE_EQ(at("Clip1.mv1.content.d1").alpha, 1);
+  EXPECT_DOUBLE_EQ(at("Clip1.mv1.content.d2").alpha, 1);
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 1200\nexpect Clip1.mv1.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());

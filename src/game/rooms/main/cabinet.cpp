@@ -68,7 +68,8 @@ class CabinetContent : public ContentClip {
   }
 
  private:
-  // The rod appears in its slot, turns the first latch, moves over and turns the second.
+  // The rod appears in its slot, turns the first latch, moves over and turns the second. Each
+  // latch stays in view, turned open, until the front drops: its socket is never left bare.
   void turnLatches() {
     platform::DisplayObject& rod = object("ncNew");
     rod.alpha = 1;
@@ -80,10 +81,8 @@ class CabinetContent : public ContentClip {
 
   void turnSecondLatch() {
     const platform::DisplayObject& d2 = object("d2");
-    tweenTo("d1", 100, {.alpha = 0.0});
     tweenTo("ncNew", 300, {.x = d2.x, .y = d2.y});
     tweenTo("d2", 900, {.rotation = 180.0}, [this] {
-      tweenTo("d2", 100, {.alpha = 0.0});
       tweenTo("ncNew", 500, {.alpha = 0.0}, [this] { gotoAndPlay("a3"); });
     });
   }
