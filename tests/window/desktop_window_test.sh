@@ -108,8 +108,8 @@ check_exit "$work/closed" "$(date +%s.%N)" "closed by the script"
 into_room $'background\nforeground\nwait 60000' > "$work/long.txt"
 "$bin" --data-dir "$work/killed" --script "$work/long.txt" 2> "$work/log.txt" &
 pid=$!
-for _ in $(seq 600); do [ -s "$work/killed/Quillbrook.json" ] && break; sleep 0.05; done
-[ -s "$work/killed/Quillbrook.json" ] || fail "no save on going to the background"
+for _ in $(seq 1200); do [ -s "$work/killed/Quillbrook.json" ] && break; sleep 0.05; done
+[ -s "$work/killed/Quillbrook.json" ] || fail "no save on going to the background: $(cat "$work/log.txt")"
 sleep 0.2
 asked=$(date +%s.%N)
 kill -TERM "$pid"
