@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/shell/preferences.h"
 #include "game_fixture.h"
 
 using nlohmann::json;
@@ -104,6 +105,21 @@ TEST_F(PreferencesTest, BestTimeAcrossGames) {
   run("expect best " + std::to_string(fast) + "\nexpect newBest.visible false\nexpect best_txt.text " + fastText +
       "\nexpect time_txt.text " + game::GameClock::clockText(ads().f.timerunss) + "\n");
   EXPECT_EQ(readPrefs()["best"], fast);
+}
+
+// Only a shorter escape is a new best: a tie keeps the best as it is, and it outlives the
+// launch.
+TEST_F(PreferencesTest, OnlyAShorterEscapeIsANewBest) {
+  const std::filesystem::path folder = dataDir / "ranking";
+  {
+    game::Preferences prefs(folder);
+    struct Case { int seconds; bool newBest; int best; };
+    for (const Case& c : {Case{200, true, 200}, Case{200, false, 200}, Case{201, false, 200}, Case{199, true, 199}}) {
+      EXPECT_EQ(prefs.recordEscape(c.seconds), c.newBest) << c.seconds;
+      EXPECT_EQ(prefs.bestSeconds(), c.best) << c.seconds;
+    }
+  }
+  EXPECT_EQ(game::Preferences(folder).bestSeconds(), 199);
 }
 
 // What a damaged or foreign preferences file holds is refused value by value: each keeps its
