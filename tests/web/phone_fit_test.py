@@ -183,6 +183,26 @@ def check_turns(browser, base):
     return 'turned on its side and back without a reload: the stage follows, Play tapped'
 
 
+def check_scale_setting(browser, base):
+    """The address's `scale` reaches the same fit: exact fill on the tall phone, and a bad
+    value keeps the rule."""
+    _, width, height, scale, _, _, _ = SCREENS[0]
+    placed = {}
+    for mode in ('exact', 'letterbox', 'sideways'):
+        browser.navigate(base + 'manifest.webmanifest')
+        browser.evaluate('localStorage.clear(), true')
+        browser.emulate(width, height, scale, mobile=True, touch=True)
+        browser.page('Emulation.setSafeAreaInsetsOverride', insets=NO_INSETS)
+        open_game(browser, base, '&scale=' + mode)
+        run(browser, TO_MENU)
+        placed[mode] = browser.evaluate("(r => [r.left, r.top, r.width, r.height])"
+                                        "(document.getElementById('game').getBoundingClientRect())")
+    check(placed['exact'] == [0, 0, width, height], f'?scale=exact placed the stage at {placed["exact"]}')
+    check(placed['letterbox'] == placed['sideways'] != placed['exact'],
+          f'?scale=letterbox and a bad value placed the stage at {placed["letterbox"]} and {placed["sideways"]}')
+    return 'the address\'s scale=exact fills the tall phone; letterbox and a bad value keep its shape'
+
+
 def tap(browser, phone, x, y):
     """A finger on a phone, the mouse on a desktop."""
     if phone:
@@ -195,6 +215,7 @@ def check_all(browser, base, shots, steps):
     for screen in SCREENS:
         steps.append(check_screen(browser, base, screen, shots))
     steps.append(check_turns(browser, base))
+    steps.append(check_scale_setting(browser, base))
 
 
 def main(site, shots=None):
