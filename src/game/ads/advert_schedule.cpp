@@ -50,8 +50,8 @@ void AdvertsAndPrompts::timerFun(Ads& ads) {
   PlayFields& f = ads.f;
   // Without an interstitial to announce there is nothing to count down to.
   if (!p_.adverts.supported()) return;
-  if (!ads.playInFront() || f.gametimePause || f.gameStatus) return;
   // Off the room views there is no overlay to count down on.
+  if (!ads.playInFront() || f.gametimePause || f.gameStatus) return;
   platform::Clip* nMc = ads.findClip("nMc");
   if (!nMc || nMc->currentLabel() == "adv") return;
   f.timeCnt -= 1;

@@ -19,11 +19,9 @@ std::function<platform::DisplayObject*(Ads&)> named(const char* path) {
 // The item in the bar's `k`th slot from the left of those the bar's window shows.
 std::function<platform::DisplayObject*(Ads&)> barSlot(int k) {
   return [k](Ads& ads) -> platform::DisplayObject* {
-    platform::DisplayObject* content = platform::findByPath(ads, "pannals.content");
-    if (!content) return nullptr;
     std::vector<std::pair<double, size_t>> shown;  // left edge, position in the order list
     for (size_t a = 0;; ++a) {
-      const platform::DisplayObject* slot = platform::findByPath(*content, "nn" + std::to_string(a));
+      const platform::DisplayObject* slot = ads.bar.slot(static_cast<int>(a));
       if (!slot) break;
       // A slot counts once most of it shows.
       const platform::Rect whole = slot->boundsIn(nullptr), seen = platform::visibleStageBounds(*slot);
@@ -33,7 +31,7 @@ std::function<platform::DisplayObject*(Ads&)> barSlot(int k) {
     if (k >= static_cast<int>(shown.size())) return nullptr;
     const size_t position = shown[static_cast<size_t>(k)].second;
     if (position >= ads.f.array.size()) return nullptr;
-    return platform::findByPath(*content, "md" + std::to_string(ads.f.array[position]));
+    return ads.bar.item(ads.f.array[position]);
   };
 }
 

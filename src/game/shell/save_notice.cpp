@@ -13,16 +13,17 @@ SaveNoticeClip::SaveNoticeClip(const platform::ClipClass& cls, platform::ClipFac
   });
 }
 
+SaveNoticeClip* SaveNotice::clip() { return dynamic_cast<SaveNoticeClip*>(platform::findByPath(ads_, "saveNotice")); }
+
 void SaveNotice::writeFailed(std::error_code error) {
   if (told_) return;
-  auto* clip = dynamic_cast<SaveNoticeClip*>(platform::findByPath(ads_, "saveNotice"));
+  SaveNoticeClip* clip = this->clip();
   if (!clip) return;
   told_ = true;
   clip->text("notice_txt").text = "Progress cannot be saved: " + platform::saveFailureInWords(error) + ".";
   clip->visible = true;
-  platform::VirtualClock& clock = ads_.runtime().clock();
-  clock.cancel(hideTimer_);
-  hideTimer_ = clock.setTimeout(kShownMs, [this] { hide(); }, clip->watch());
+  // Shown once per run, so no earlier timer is left to cancel.
+  hideTimer_ = ads_.runtime().clock().setTimeout(kShownMs, [this] { hide(); }, clip->watch());
 }
 
 void SaveNotice::hide() {
@@ -32,7 +33,7 @@ void SaveNotice::hide() {
 }
 
 std::string SaveNotice::shownText() {
-  auto* clip = dynamic_cast<SaveNoticeClip*>(platform::findByPath(ads_, "saveNotice"));
+  SaveNoticeClip* clip = this->clip();
   return clip && clip->visible ? clip->text("notice_txt").text : std::string();
 }
 

@@ -31,6 +31,7 @@ class SaveNotice {
   std::string shownText();
 
  private:
+  SaveNoticeClip* clip();
   Ads& ads_;
   bool told_ = false;
   platform::TimerId hideTimer_;
