@@ -145,9 +145,8 @@ mergeInto(LibraryManager.library, {
       if (e.repeat) return;
       if (e.key === 'Escape' && (document.fullscreenElement || performance.now() - leftFullscreenAt < 500)) return;
       if (e.key !== 'Escape') QBP.onGesture();
-      var name = e.key === 'Escape' ? 'Escape' : e.key;
-      var namePtr = allocateUTF8(name);
-      var taken = _qb_key(namePtr, name === 'Escape' ? 1 : 0);
+      var namePtr = allocateUTF8(e.key);
+      var taken = _qb_key(namePtr, e.key === 'Escape' ? 1 : 0);
       _free(namePtr);
       if (taken) e.preventDefault();
     });

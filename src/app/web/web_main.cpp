@@ -120,6 +120,17 @@ std::string gameKeyName(const char* browserKey) {
   return name;
 }
 
+// A key's press or release through the lifecycle, in the game's name for it.
+template <class Deliver>
+int sendKey(const char* name, bool isBack, Deliver deliver) {
+  page.catchUp();
+  platform::KeyEvent key{gameKeyName(name), isBack};
+  page.session->runtime.run([&] { deliver(page.session->lifecycle, key); });
+  const bool prevented = key.defaultPrevented;
+  page.afterEvent();
+  return prevented ? 1 : 0;
+}
+
 // Stage units to canvas pixels: the exact fit.
 double scaleX() { return platform::canvasWidth() / platform::Stage::kWidth; }
 double scaleY() { return platform::canvasHeight() / platform::Stage::kHeight; }
@@ -190,22 +201,12 @@ EMSCRIPTEN_KEEPALIVE void qb_pointer(int kind, double x, double y) {
 
 // True when the game took the key (the page then leaves the browser's own action alone).
 EMSCRIPTEN_KEEPALIVE int qb_key(const char* name, int isBack) {
-  page.catchUp();
-  platform::KeyEvent key{gameKeyName(name), isBack != 0};
-  page.session->runtime.run([&] { page.session->lifecycle.keyDown(key); });
-  const bool prevented = key.defaultPrevented;
-  page.afterEvent();
-  return prevented ? 1 : 0;
+  return sendKey(name, isBack != 0, [](auto& lifecycle, platform::KeyEvent& key) { lifecycle.keyDown(key); });
 }
 
-// For keys held down: true when the game took the release.
+// For keys held down.
 EMSCRIPTEN_KEEPALIVE int qb_key_up(const char* name) {
-  page.catchUp();
-  platform::KeyEvent key{gameKeyName(name), false};
-  page.session->runtime.run([&] { page.session->lifecycle.keyUp(key); });
-  const bool prevented = key.defaultPrevented;
-  page.afterEvent();
-  return prevented ? 1 : 0;
+  return sendKey(name, false, [](auto& lifecycle, platform::KeyEvent& key) { lifecycle.keyUp(key); });
 }
 
 EMSCRIPTEN_KEEPALIVE void qb_visibility(int hidden) {

@@ -77,4 +77,10 @@ int coveredChildren(const DisplayObject& node) {
   return 0;
 }
 
+double glowReach(const DisplayObject& node) {
+  double reach = node.glow ? node.glow->radius : 0;
+  for (const auto& child : node.children()) reach = std::fmax(reach, glowReach(*child));
+  return reach;
+}
+
 }  // namespace platform

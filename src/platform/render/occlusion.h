@@ -13,5 +13,7 @@ class DisplayObject;
 int coveredChildren(const DisplayObject& node);
 // Whether `cover` paints over all of `area`, a rectangle in its parent's coordinates.
 bool covers(const DisplayObject& cover, const Rect& area);
+// How far halos inside the node reach past its bounds: both renderers pad a node's layer by it.
+double glowReach(const DisplayObject& node);
 
 }  // namespace platform

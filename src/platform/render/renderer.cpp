@@ -186,13 +186,6 @@ void clipToBounds(cairo_t* cr, DisplayObject& node, double pad) {
   cairo_clip(cr);
 }
 
-// How far halos inside the node reach past its bounds.
-double glowReach(const DisplayObject& node) {
-  double reach = node.glow ? node.glow->radius : 0;
-  for (const auto& child : node.children()) reach = std::fmax(reach, glowReach(*child));
-  return reach;
-}
-
 void drawGlow(cairo_t* cr, DisplayObject& node, const Device& device, double alpha) {
   // Halo: the object's silhouette in the glow colour, stamped around it, under the object.
   clipToBounds(cr, node, glowReach(node) + 1);

@@ -214,13 +214,6 @@ void drawContent(DisplayObject& node, const Walk& w, double alpha) {
     drawNode(*children[i], w, alpha);
 }
 
-// How far halos inside the node reach past its bounds.
-double glowReach(const DisplayObject& node) {
-  double reach = node.glow ? node.glow->radius : 0;
-  for (const auto& child : node.children()) reach = std::fmax(reach, glowReach(*child));
-  return reach;
-}
-
 double stretch(const Affine& m) { return std::fmax(std::fabs(m.a) + std::fabs(m.c), std::fabs(m.b) + std::fabs(m.d)); }
 
 // The walk a node's content is seen through: what the node's own clips and effects do to
