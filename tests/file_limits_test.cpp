@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "advert_fixture.h"
+#include "platform/storage/checked_json.h"
 
 using nlohmann::json;
 using FileLimits = GameFixture;
@@ -162,4 +164,27 @@ TEST_F(FileLimits, AFailedSaveIsToldOnceAndPlayGoesOn) {
       "expect saveNotice.visible true\nwait 7000\nexpect saveNotice.visible true\nwait 1000\n"
       "expect saveNotice.visible false\n");
   dataDir = folder;  // for the fixture to clean up
+}
+
+// The size and depth limits at their edges, as text and as a file: the limit itself is
+// allowed, one past it refused.
+TEST(CheckedJsonLimits, TheLimitsHoldToTheByteAndTheLevel) {
+  const auto padded = [](std::size_t bytes) {
+    const std::string head = R"({"a": ")", tail = "\"}";
+    return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+  };
+  const auto deep = [](int levels) {
+    return "{\"a\": " + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+  };
+  const fs::path file = fs::temp_directory_path() / ("qb-limits-" + std::to_string(::getpid()) + ".json");
+  struct Case { std::string text; bool ok; };
+  for (const Case& c : {Case{padded(platform::kMaxJsonFileBytes), true}, Case{padded(platform::kMaxJsonFileBytes + 1), false},
+                        Case{deep(platform::kMaxJsonDepth), true}, Case{deep(platform::kMaxJsonDepth + 1), false}}) {
+    EXPECT_EQ(platform::parseCheckedJson(c.text).ok(), c.ok) << c.text.size();
+    std::ofstream(file, std::ios::binary) << c.text;
+    const std::optional<platform::CheckedJson> read = platform::readCheckedJsonFile(file);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->ok(), c.ok) << c.text.size();
+  }
+  fs::remove(file);
 }
