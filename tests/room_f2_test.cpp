@@ -255,7 +255,8 @@ TEST_F(RoomF2, StandPlaceGivesTheInjectionAndACountedTube) {
     for (int t = 0; t < c.tubesCarried; ++t) givePiece(game::Counted::Tube);
     give(3);
     run("tap Clip3.mv16\ntap " + md(3) + "\ntap Clip3.mv16.content.box1\nwait 2000\n"
-        "tap Clip3.mv16.content.tube1\n" + settle() + "expect MyVar.TubeTakeArr[1] true\nexpect MyVar.FrmArr[16] false\n"
+        "tap Clip3.mv16.content.tube1\n" + settle() +
+        "expect MyVar.TubeTakeArr[1] true\nexpect MyVar.FrmArr[16] false\n"
         "expect " + md(10) + ".txt.stext.text " + c.count + "\n"
         "tap Clip3.mv16.content.injection1\n" + settle() + "expect MyVar.InjectionTakeArr[1] true\n"
         "expect MyVar.FrmArr[16] true\n");
@@ -280,7 +281,8 @@ TEST_F(RoomF2, CabinetOpensOnTheTabletColoursOnceTheyHaveBeenSeen) {
   run("tap Clip3.mv17.content.door1\n" + taps("Clip3.mv17.content.d1", 2) + taps("Clip3.mv17.content.d3", 5) +
       "expect MyVar.TabletDone false\ntap Clip3.mv17.content.d2\nexpect MyVar.TabletDone true\n"
       "expect MyVar.FrmArr[7] true\nwait 1500\nexpect Clip3.mv17.content.frame 10\n"
-      "tap Clip3.mv17.content.stethoscope\n" + settle() + "expect MyVar.stethoscopeNum 1\nexpect MyVar.FrmArr[17] true\n"
+      "tap Clip3.mv17.content.stethoscope\n" + settle() +
+      "expect MyVar.stethoscopeNum 1\nexpect MyVar.FrmArr[17] true\n"
       "tap Down_btn\nexpect Clip3.mv17.box.frame 2\nexpect Clip3.mv17.box.stethoscope.visible false\n"
       "tap Left_btn\nexpect frame f1\ntap Clip2.mv7\nexpect MyVar.TopCount 0\n");
   EXPECT_TRUE(carried(42));
