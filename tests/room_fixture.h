@@ -22,17 +22,13 @@ struct Restore {
 inline void PrintTo(const Restore& restore, std::ostream* out) { *out << restore.name; }
 inline std::string restoreName(const ::testing::TestParamInfo<Restore>& info) { return info.param.name; }
 
-// A new game played in one room, with items put straight into the bar as another room would
-// have given them.
-class RoomFixture : public GameFixture {
+// A new game with items put straight into the bar, as the room that gives them would have.
+class BarFixture : public GameFixture {
  protected:
   // A take has settled once its item has spun into the bar; the spin ends on a frame tick.
   static constexpr platform::Millis kSettledTakeMs =
       game::InventoryBar::kSpinMs + 5 * platform::Runtime::kFrameInterval;
   static std::string settle() { return "wait " + std::to_string(kSettledTakeMs) + "\n"; }
-
-  // A new game standing in this room with `flags` recorded and the room built from them.
-  virtual void enterWith(const Flags& flags) = 0;
 
   void give(int item) {
     session->runtime.run([&] { ads().bar.subtakeInv(item); });
@@ -41,16 +37,24 @@ class RoomFixture : public GameFixture {
   void give(std::initializer_list<int> items) {
     for (int item : items) give(item);
   }
-  // Picks up one more piece of a counted item (tubes, lenses), as a room's pickup would.
-  void givePiece(game::Counted kind) {
-    session->runtime.run([&] { ads().pieces.pickUpPiece(kind); });
-    run(settle());
-  }
   // How often the bar holds the item: 0 or 1, anything more is a fault.
   int carried(int item) { return static_cast<int>(std::count(ads().f.array.begin(), ads().f.array.end(), item)); }
   static std::string md(int item) { return "pannals.content.md" + std::to_string(item); }
   // Selects item N in the bar, or lets it go when it is selected.
   void select(int item) { run("tap " + md(item) + "\n"); }
+};
+
+// A new game played in one room, with what other rooms give put straight into the bar.
+class RoomFixture : public BarFixture {
+ protected:
+  // A new game standing in this room with `flags` recorded and the room built from them.
+  virtual void enterWith(const Flags& flags) = 0;
+
+  // Picks up one more piece of a counted item (tubes, lenses), as a room's pickup would.
+  void givePiece(game::Counted kind) {
+    session->runtime.run([&] { ads().pieces.pickUpPiece(kind); });
+    run(settle());
+  }
   static std::string taps(const std::string& path, int times) {
     std::string script;
     for (int i = 0; i < times; ++i) script += "tap " + path + "\n";
