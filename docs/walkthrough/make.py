@@ -14,16 +14,16 @@ nothing within one pixel of it in the other picture comes close to its colour.
 import argparse
 import html
 import pathlib
-import struct
 import subprocess
 import sys
 import tempfile
-import zlib
 
 here = pathlib.Path(__file__).resolve().parent
 root = here.parent.parent
 whole_game = root / "tests" / "scripts" / "whole_game.txt"
 source = whole_game if whole_game.exists() else here / "steps.txt"
+sys.path.insert(0, str(root / "tests" / "web"))
+import png  # noqa: E402  (the tests' own PNG reader)
 
 # A channel this close counts as the same colour; this many changed pixels still match.
 COLOUR_STEP = 64
@@ -70,74 +70,29 @@ def make(groups, binary, out):
     (out / "index.html").write_text(page)
 
 
-def pixels(path):
-    """Width, height and rows of RGB or RGBA bytes of an 8-bit, non-interlaced PNG."""
-    data = path.read_bytes()
-    pos, chunks, head = 8, [], None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            head = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            chunks.append(body)
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = head
-    if depth != 8 or colour not in (2, 6) or interlace:
-        sys.exit(f"{path}: not an 8-bit RGB or RGBA picture")
-    bpp = 3 if colour == 2 else 4
-    raw = zlib.decompress(b"".join(chunks))
-    stride = width * bpp
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        if kind == 1:
-            for i in range(bpp, stride):
-                row[i] = (row[i] + row[i - bpp]) & 255
-        elif kind == 2:
-            row = bytearray((a + b) & 255 for a, b in zip(row, previous))
-        elif kind == 3:
-            for i in range(stride):
-                left = row[i - bpp] if i >= bpp else 0
-                row[i] = (row[i] + ((left + previous[i]) >> 1)) & 255
-        elif kind == 4:
-            for i in range(stride):
-                a = row[i - bpp] if i >= bpp else 0
-                b, c = previous[i], previous[i - bpp] if i >= bpp else 0
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(row)
-        previous = row
-    return width, height, bpp, rows
-
-
 def changed_pixels(made, kept):
     """Pixels of either picture with no colour near theirs within one pixel in the other."""
-    w1, h1, bpp1, rows1 = pixels(made)
-    w2, h2, bpp2, rows2 = pixels(kept)
+    w1, h1, rows1 = png.read_rgb(made.read_bytes())
+    w2, h2, rows2 = png.read_rgb(kept.read_bytes())
     if (w1, h1) != (w2, h2):
         return w1 * h1
 
-    def unmatched(rows_a, bpp_a, rows_b, bpp_b, x, y):
-        colour = rows_a[y][x * bpp_a:x * bpp_a + 3]
+    def unmatched(rows_a, rows_b, x, y):
+        colour = rows_a[y][3 * x:3 * x + 3]
         for ny in range(max(0, y - 1), min(h1, y + 2)):
             for nx in range(max(0, x - 1), min(w1, x + 2)):
-                other = rows_b[ny][nx * bpp_b:nx * bpp_b + 3]
+                other = rows_b[ny][3 * nx:3 * nx + 3]
                 if all(abs(c - o) <= COLOUR_STEP for c, o in zip(colour, other)):
                     return False
         return True
 
     count = 0
     for y in range(h1):
-        a, b = rows1[y], rows2[y]
-        if bpp1 == bpp2 and a == b:
+        if rows1[y] == rows2[y]:
             continue
         for x in range(w1):
-            if a[x * bpp1:x * bpp1 + 3] == b[x * bpp2:x * bpp2 + 3]:
-                continue
-            if unmatched(rows1, bpp1, rows2, bpp2, x, y) or unmatched(rows2, bpp2, rows1, bpp1, x, y):
+            if rows1[y][3 * x:3 * x + 3] != rows2[y][3 * x:3 * x + 3] and (
+                    unmatched(rows1, rows2, x, y) or unmatched(rows2, rows1, x, y)):
                 count += 1
     return count
 
