@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -117,8 +116,8 @@ TEST_F(RoomF1, ItemSlotsTakeOnlyTheirItem) {
     give({row.right, row.wrong});
     reenter();
     if (*row.open) run(std::string("tap ") + row.open + "\n");
-    const std::string wrong = "pannals.content.md" + std::to_string(row.wrong);
-    const std::string right = "pannals.content.md" + std::to_string(row.right);
+    const std::string wrong = md(row.wrong);
+    const std::string right = md(row.right);
     run("tap " + std::string(row.slot) + "\n");  // nothing selected
     run("tap " + wrong + "\ntap " + row.slot + "\nexpect " + wrong + ".frame 2\n");
     EXPECT_FALSE(row.used(my()));

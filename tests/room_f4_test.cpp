@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "game/navigation/hotspot_clip.h"
 #include "room_fixture.h"

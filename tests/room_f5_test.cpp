@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -155,7 +154,7 @@ TEST_F(RoomF5, ItemSlotsTakeOnlyTheirItem) {
     give({row.right, row.wrong});
     reenter();
     run(std::string("tap ") + row.open + "\n");
-    const std::string wrong = "pannals.content.md" + std::to_string(row.wrong);
+    const std::string wrong = md(row.wrong);
     run("tap " + std::string(row.slot) + "\n");  // nothing selected
     use(row.wrong, row.slot);
     run("expect " + wrong + ".frame 2\n");
