@@ -154,7 +154,7 @@ bool Navigation::leaveResets(const RoomInfo& room, bool zoomLens) {
     my.SlideNewpieceCheckCount = 0;
     my.SlideNewpieceHitCount = 0;
     for (int k = 1; k <= 3; ++k) my.SlideNewpieceHitArr.set(k, false);
-    for (int item : {36, 37, 38})
+    for (int item : {item::Slide1, item::Slide2, item::Slide3})
       if (ItemClip* clip = ads_.bar.item(item)) clip->visible = true;
     return true;
   }

@@ -14,7 +14,7 @@ class F1Room : public ContentClip {
  public:
   F1Room(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("weight1", {28, [this] { return my().weight1Num == 1; }, [this] { my().weight1Num = 1; }});
+      armPickup("weight1", {item::Weight, [this] { return my().weight1Num == 1; }, [this] { my().weight1Num = 1; }});
     });
   }
 };

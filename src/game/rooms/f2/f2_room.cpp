@@ -13,7 +13,7 @@ class F2Room : public ContentClip {
  public:
   F2Room(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("spoon1", {1, [this] { return my().spoon1Num == 1; }, [this] { my().spoon1Num = 1; }});
+      armPickup("spoon1", {item::Spoon, [this] { return my().spoon1Num == 1; }, [this] { my().spoon1Num = 1; }});
     });
   }
 };

@@ -9,16 +9,14 @@ namespace game {
 
 namespace {
 
-constexpr int kFlask1 = 22, kGasFiller = 63;
-
 class F3Room : public ContentClip {
  public:
   F3Room(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("flask1", {kFlask1, [this] { return my().FlaskTakeArr.isTrue(1); },
+      armPickup("flask1", {item::Flask1, [this] { return my().FlaskTakeArr.isTrue(1); },
                            [this] { my().FlaskTakeArr.set(1, true); }});
       armPickup("gasfiller",
-                {kGasFiller, [this] { return my().gasfillerNum == 1; }, [this] { my().gasfillerNum = 1; }});
+                {item::GasFiller, [this] { return my().gasfillerNum == 1; }, [this] { my().gasfillerNum = 1; }});
     });
   }
 };

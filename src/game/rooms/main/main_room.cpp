@@ -15,8 +15,8 @@ class MainRoomContainer : public ContentClip {
   MainRoomContainer(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
       armPickup("teeth1",
-                {6, [this] { return my().TeethTakeArr.isTrue(1); }, [this] { my().TeethTakeArr.set(1, true); }});
-      armPickup("tincture", {7, [this] { return my().tinctureNum == 1; }, [this] { my().tinctureNum = 1; }});
+                {item::Teeth1, [this] { return my().TeethTakeArr.isTrue(1); }, [this] { my().TeethTakeArr.set(1, true); }});
+      armPickup("tincture", {item::Tincture, [this] { return my().tinctureNum == 1; }, [this] { my().tinctureNum = 1; }});
     });
   }
 };
