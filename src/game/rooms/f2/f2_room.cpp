@@ -32,4 +32,19 @@ void registerF2Room(platform::ClipFactory& factory) {
   f2::registerKidneyDish(factory);
 }
 
+// The room's close-ups: a new one takes the next free number (see room_table.h).
+std::span<const CloseUp> f2CloseUps() {
+  static constexpr CloseUp list[] = {
+      {11, "mv11"},  // the break-glass box
+      {12, "mv12"},  // the X-ray viewer
+      {13, "mv13"},  // the lamp
+      {14, "mv14"},  // the staff door
+      {15, "mv15"},  // the balance
+      {16, "mv16"},  // the stand place
+      {17, "mv17"},  // the medicine cabinet
+      {18, "mv18"},  // the kidney dish
+  };
+  return list;
+}
+
 }  // namespace game

@@ -62,6 +62,10 @@ class PressureUnit : public ContentClip {
 
 }  // namespace
 
+void dropPumpStrokes(Ads& ads) {
+  if (!ads.my.PumpDone) ads.my.PumpCount = 0;
+}
+
 void registerPressureUnit(platform::ClipFactory& factory) {
   factory.registerType<PressureUnitSpot>("Symbol7copy2_380");
   factory.registerType<PressureUnit>("Symbol8copy4_382");

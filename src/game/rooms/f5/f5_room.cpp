@@ -37,4 +37,17 @@ void registerF5Room(platform::ClipFactory& factory) {
   f5::registerCupboard(factory);
 }
 
+// The room's close-ups: a new one takes the next free number (see room_table.h).
+std::span<const CloseUp> f5CloseUps() {
+  static constexpr CloseUp list[] = {
+      {30, "mv30"},  // the taped note
+      {31, "mv31"},  // the X-ray lock
+      {32, "mv32"},  // the tall cabinet
+      {33, "mv33"},  // the trolley
+      {34, "mv34"},  // the bottle warmer
+      {35, "mv35"},  // the cupboard
+  };
+  return list;
+}
+
 }  // namespace game

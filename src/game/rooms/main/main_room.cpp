@@ -32,4 +32,16 @@ void registerMainRoom(platform::ClipFactory& factory) {
   main_room::registerLocker(factory);
 }
 
+// The room's close-ups: a new one takes the next free number (see room_table.h).
+std::span<const CloseUp> mainCloseUps() {
+  static constexpr CloseUp list[] = {
+      {1, "mv1"},  // the first-aid cabinet
+      {2, "mv2", nullptr, main_room::handBackZoomLens, false},  // the X-ray viewer
+      {3, "mv3"},  // the flask apparatus
+      {4, "mv4", main_room::smallDoorOpens},  // the stand place and the small door
+      {5, "mv5"},  // the locker
+  };
+  return list;
+}
+
 }  // namespace game

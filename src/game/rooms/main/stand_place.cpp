@@ -76,4 +76,6 @@ class StandPlace : public HotspotClip {
 
 void registerStandPlace(platform::ClipFactory& factory) { factory.registerType<StandPlace>("Symbol55_54"); }
 
+bool smallDoorOpens(const MyVar& m) { return m.StandHitArr.isTrue(3) && m.GulcosebottleHitArr.isTrue(1); }
+
 }  // namespace game::main_room

@@ -103,4 +103,8 @@ class XrayViewer : public ContentClip {
 
 void registerXrayViewer(platform::ClipFactory& factory) { factory.registerType<XrayViewer>("AAASymbol14copy_46"); }
 
+void handBackZoomLens(Ads& ads) {
+  if (!ads.my.XrayDone) ads.pieces.Zoomlens_Fun();
+}
+
 }  // namespace game::main_room
