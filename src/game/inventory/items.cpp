@@ -92,7 +92,7 @@ constexpr ItemInfo kItems[] = {
     {GreenBottle1, "green bottle 1", "mv28 pump lock", "mv34 bottle warmer"},
     {ZoomLens, "zoom lens", "mv28 pump lock", "mv2 X-ray viewer (lent, handed back on leaving)"},
     {GreenBottle2, "green bottle 2", "mv34 bottle warmer", "page 7", 7, 3,
-     [](const MyVar& m) { return !m.cloth1_hitted ? 0 : m.LighterHitArr.isTrue(1) ? 3 : 2; }},
+     [](const MyVar& m) { return m.cloth1_hitted ? (m.LighterHitArr.isTrue(1) ? 3 : 2) : 0; }},
     {Lighter1, "lighter 1", "mv31 X-ray lock", "page 13", 13, 2,
      [](const MyVar& m) { return lookOnce(m.OpenArr.isTrue(11)); }},
     {Lighter2, "lighter 2", "page 13", "page 7"},

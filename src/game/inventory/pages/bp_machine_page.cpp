@@ -10,16 +10,17 @@ BpMachinePage::BpMachinePage(const platform::ClipClass& cls, platform::ClipFacto
       gotoAndStop("a2");
       return;
     }
-    armSlot("box1", {{item::Knife, [this] { return my().KnifeHitArr.isFalse(1); }, [this] { my().KnifeHitArr.set(1, true); },
-                      [this] {
-                        // The cut shows briefly; the knife then comes back to the bar on "a2".
-                        fadeIn("ncNew", 400, [this] {
-                          tweenTo("ncNew", 300, {.alpha = 0.0}, [this] {
-                            releaseInput();
-                            gotoAndStop("a2");
-                          });
-                        });
-                      }}},
+    armSlot("box1",
+            {{item::Knife, [this] { return my().KnifeHitArr.isFalse(1); }, [this] { my().KnifeHitArr.set(1, true); },
+              [this] {
+                // The cut shows briefly; the knife then comes back to the bar on "a2".
+                fadeIn("ncNew", 400, [this] {
+                  tweenTo("ncNew", 300, {.alpha = 0.0}, [this] {
+                    releaseInput();
+                    gotoAndStop("a2");
+                  });
+                });
+              }}},
             "ncNew");
   });
   rest("a2", [this] { doorStage(); });

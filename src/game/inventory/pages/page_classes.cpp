@@ -11,8 +11,8 @@ namespace {
 
 const std::vector<UseThenTakeSpec>& useThenTakePages() {
   static const std::vector<UseThenTakeSpec> pages = {
-      {"FFFSymbol1copy_71", item::GlucoseBottle, item::Steel, &MyVar::steel1_hitted, 500, 0, "gulcosebottle2", item::GlucoseBottle2,
-       {&MyVar::GulcosebottleTakeArr, 2}},
+      {"FFFSymbol1copy_71", item::GlucoseBottle, item::Steel, &MyVar::steel1_hitted, 500, 0, "gulcosebottle2",
+       item::GlucoseBottle2, {&MyVar::GulcosebottleTakeArr, 2}},
       {"FFFSymbol3copy_75", item::HookPiece2, item::HookPiece1, {&MyVar::HookpieceHitTakeArr, 1}, 500, 0, "hookstick",
        item::HookStick, &MyVar::hookstickNum},
       {"FFFSymbol12copy_99", item::KeyRod, item::Cutter, {&MyVar::CutterHitArr, 1}, 400, 500, "key2", item::Key2,
@@ -27,8 +27,7 @@ const std::vector<OpenThenTakeSpec>& openThenTakePages() {
   static const std::vector<OpenThenTakeSpec> pages = {
       // The cap holds a piece of the tube: it joins the tube's count.
       {"FFFSymbol7copy_85", item::Cap, "open3door", {&MyVar::OpenArr, 3}, true, "tube2", item::Tube,
-       {&MyVar::TubeTakeArr, 2},
-       [](Ads& ads) { ads.pieces.pickUpPiece(Counted::Tube); }, {}},
+       {&MyVar::TubeTakeArr, 2}, [](Ads& ads) { ads.pieces.pickUpPiece(Counted::Tube); }, {}},
       {"Symbol39copy_108", item::Card, "open4door", {&MyVar::OpenArr, 4}, false, "xray1", item::Film, &MyVar::xray1Num,
        {}, {}},
       {"FFFSymbol16copy_119", item::Lighter1, "open11door", {&MyVar::OpenArr, 11}, true, "lighter2", item::Lighter2,

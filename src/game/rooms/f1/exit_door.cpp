@@ -27,8 +27,8 @@ class ExitDoor : public ContentClip {
         gotoAndStop("a5");
         return;
       }
-      armSlot("box2", {{item::GasFiller, [this] { return !my().gasfiller_hitted; }, [this] { my().gasfiller_hitted = true; },
-                        [this] { gotoAndPlay("a4"); }}});
+      armSlot("box2", {{item::GasFiller, [this] { return !my().gasfiller_hitted; },
+                        [this] { my().gasfiller_hitted = true; }, [this] { gotoAndPlay("a4"); }}});
     });
     onFrame(kEndOfPlayFrame, [this] { endOfPlay(); });
     rest(kOpenFrame, [this] {

@@ -30,13 +30,13 @@ void registerF1Room(platform::ClipFactory& factory) {
   registerF1Exit(factory);
 }
 
-// The room's close-ups: a new one takes the next free number (see room_table.h).
+// The room's close-ups, each with its own rules (see close_up.h).
 std::span<const CloseUp> f1CloseUps() {
   static constexpr CloseUp list[] = {
-      {6, "mv6"},   // the steriliser
-      {7, "mv7"},   // the tube rack and the tablet wells
-      {8, "mv8"},   // the twin-lens lamp
-      {9, "mv9"},   // the gas valve
+      {6, "mv6"},    // the steriliser
+      {7, "mv7"},    // the tube rack and the tablet wells
+      {8, "mv8"},    // the twin-lens lamp
+      {9, "mv9"},    // the gas valve
       {10, "mv10"},  // the key box
   };
   return list;

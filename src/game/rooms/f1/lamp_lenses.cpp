@@ -42,7 +42,8 @@ class LampContent : public CountedPlacesContent {
     });
     stretch(2, 9);
     rest("a3", [this] {
-      armPickup("plaster1", {item::Plaster, [this] { return my().plaster1Num == 1; }, [this] {
+      armPickup("plaster1", {item::Plaster, [this] { return my().plaster1Num == 1; },
+                             [this] {
                                my().plaster1Num = 1;
                                my().FrmArr.set(8, true);
                              }});

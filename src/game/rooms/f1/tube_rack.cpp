@@ -50,8 +50,8 @@ class RackContent : public CountedPlacesContent, public TabletWellsContent {
         return;
       }
       releaseInput();
-      armSlot("box2", {{item::Flask2, [this] { return my().FlaskHitArr.isFalse(2); }, [this] { my().FlaskHitArr.set(2, true); },
-                        [this] { gotoAndPlay("a3"); }}});
+      armSlot("box2", {{item::Flask2, [this] { return my().FlaskHitArr.isFalse(2); },
+                        [this] { my().FlaskHitArr.set(2, true); }, [this] { gotoAndPlay("a3"); }}});
     });
     // Flask 2 drains into the wells; the new flask handed out at "a4" releases input.
     onFrame(3, [this] { blockInput(); });

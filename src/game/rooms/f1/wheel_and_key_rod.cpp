@@ -33,7 +33,8 @@ class ValveContent : public ContentClip {
                         [this] { settleOn("a2"); }}});
     });
     rest("a2", [this] {
-      armPickup("wheeler1", {item::Wheeler, [this] { return my().wheeler1Num == 1; }, [this] {
+      armPickup("wheeler1", {item::Wheeler, [this] { return my().wheeler1Num == 1; },
+                             [this] {
                                my().wheeler1Num = 1;
                                my().FrmArr.set(9, true);
                              }});
@@ -56,7 +57,8 @@ class KeyBoxContent : public ContentClip {
  public:
   KeyBoxContent(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("keyrod", {item::KeyRod, [this] { return my().keyrodNum == 1; }, [this] {
+      armPickup("keyrod", {item::KeyRod, [this] { return my().keyrodNum == 1; },
+                           [this] {
                              my().keyrodNum = 1;
                              my().FrmArr.set(10, true);
                            }});

@@ -32,7 +32,7 @@ void registerF2Room(platform::ClipFactory& factory) {
   f2::registerKidneyDish(factory);
 }
 
-// The room's close-ups: a new one takes the next free number (see room_table.h).
+// The room's close-ups, each with its own rules (see close_up.h).
 std::span<const CloseUp> f2CloseUps() {
   static constexpr CloseUp list[] = {
       {11, "mv11"},  // the break-glass box

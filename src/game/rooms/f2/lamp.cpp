@@ -127,12 +127,12 @@ class TincturePlace : public InnerPart {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{item::Tincture, [this] { return !my().tincture_hitted; },
-                        [this] { my().tincture_hitted = true; },
-                        [this] {
-                          byUse_ = true;
-                          gotoAndPlay("a2");
-                        }}});
+      armSlot("box1",
+              {{item::Tincture, [this] { return !my().tincture_hitted; }, [this] { my().tincture_hitted = true; },
+                [this] {
+                  byUse_ = true;
+                  gotoAndPlay("a2");
+                }}});
     });
     stretch(2, 25);
     rest("a3", [this] {

@@ -30,7 +30,8 @@ class MedicineCabinet : public DialLock {
  protected:
   void effects() override { my().FrmArr.set(7, true); }  // the tablets of room "f1" are done with
   void rewards() override {
-    armPickup("stethoscope", {item::Stethoscope, [this] { return my().stethoscopeNum == 1; }, [this] {
+    armPickup("stethoscope", {item::Stethoscope, [this] { return my().stethoscopeNum == 1; },
+                              [this] {
                                 my().stethoscopeNum = 1;
                                 my().FrmArr.set(kCloseUp, true);
                               }});

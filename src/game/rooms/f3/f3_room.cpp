@@ -33,15 +33,15 @@ void registerF3Room(platform::ClipFactory& factory) {
   f3::registerSlideCase(factory);
 }
 
-// The room's close-ups: a new one takes the next free number (see room_table.h).
+// The room's close-ups, each with its own rules (see close_up.h).
 std::span<const CloseUp> f3CloseUps() {
   static constexpr CloseUp list[] = {
-      {19, "mv19"},  // the crate
-      {20, "mv20"},  // the basket
-      {21, "mv21"},  // the tool cabinet
+      {19, "mv19"},                                // the crate
+      {20, "mv20"},                                // the basket
+      {21, "mv21"},                                // the tool cabinet
       {22, "mv22", nullptr, f3::dropPumpStrokes},  // the pressure unit
-      {23, "mv23"},  // the sealed jar
-      {24, "mv24"},  // the slide case and its name lock
+      {23, "mv23"},                                // the sealed jar
+      {24, "mv24"},                                // the slide case and its name lock
   };
   return list;
 }

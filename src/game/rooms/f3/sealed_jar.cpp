@@ -35,7 +35,8 @@ class SpecimenJar : public ContentClip {
     });
     stretch(2, 21);  // the liquid drains into the syringe
     rest("a3", [this] {
-      armPickup("key1", {item::Key1, [this] { return my().KeyTakeArr.isTrue(1); }, [this] {
+      armPickup("key1", {item::Key1, [this] { return my().KeyTakeArr.isTrue(1); },
+                         [this] {
                            my().KeyTakeArr.set(1, true);
                            my().FrmArr.set(kCloseUp, true);
                          }});

@@ -37,7 +37,8 @@ class ToolCabinet : public ContentClip {
     });
     stretch(2, 8);  // the door swings open
     rest("a3", [this] {
-      armPickup("hammer", {item::Hammer, [this] { return my().hammerNum == 1; }, [this] {
+      armPickup("hammer", {item::Hammer, [this] { return my().hammerNum == 1; },
+                           [this] {
                              my().hammerNum = 1;
                              my().FrmArr.set(kCloseUp, true);
                            }});

@@ -38,7 +38,8 @@ class Cubby : public ContentClip {
     });
     stretch(kSweepFirst, kSweepRelease);
     rest("a3", [this] {
-      armPickup("pump1", {item::Pump1, [this] { return my().PumpTakeArr.isTrue(1); }, [this] {
+      armPickup("pump1", {item::Pump1, [this] { return my().PumpTakeArr.isTrue(1); },
+                          [this] {
                             my().PumpTakeArr.set(1, true);
                             my().FrmArr.set(kCloseUp, true);
                           }});

@@ -59,14 +59,15 @@ class DuctBox : public ContentClip {
       gotoAndStop("a5");
       return;
     }
-    armSlot("box2", {{item::HookStick, [this] { return !my().hookstick_hitted; }, [this] { my().hookstick_hitted = true; },
-                      [this] { gotoAndPlay("a4"); }}});
+    armSlot("box2", {{item::HookStick, [this] { return !my().hookstick_hitted; },
+                      [this] { my().hookstick_hitted = true; }, [this] { gotoAndPlay("a4"); }}});
   }
 
   void offerWire() {
     refreshRoomLook();
     if (my().wire1Num == 1) hideWire();
-    armPickup("wire1", {item::Wire, [this] { return my().wire1Num == 1; }, [this] {
+    armPickup("wire1", {item::Wire, [this] { return my().wire1Num == 1; },
+                        [this] {
                           my().wire1Num = 1;
                           my().FrmArr.set(kCloseUp, true);
                           hideWire();

@@ -33,14 +33,14 @@ void registerF4Room(platform::ClipFactory& factory) {
   f4::registerSymbolBoard(factory);
 }
 
-// The room's close-ups: a new one takes the next free number (see room_table.h).
+// The room's close-ups, each with its own rules (see close_up.h).
 std::span<const CloseUp> f4CloseUps() {
   static constexpr CloseUp list[] = {
       {25, "mv25", nullptr, f4::dropSlideOrder},  // the slide viewer
-      {26, "mv26"},  // the cubby
-      {27, "mv27"},  // the duct box
-      {28, "mv28"},  // the pump lock
-      {29, "mv29", f4::boardCabinetOpens},  // the board cabinet
+      {26, "mv26"},                               // the cubby
+      {27, "mv27"},                               // the duct box
+      {28, "mv28"},                               // the pump lock
+      {29, "mv29", f4::boardCabinetOpens},        // the board cabinet
   };
   return list;
 }

@@ -20,12 +20,12 @@ class TapeBay : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{item::Wheeler, [this] { return !my().wheeler1_hitted; },
-                        [this] { my().wheeler1_hitted = true; },
-                        [this] {
-                          rolledIn_ = true;
-                          gotoAndPlay("a2");
-                        }}});
+      armSlot("box1",
+              {{item::Wheeler, [this] { return !my().wheeler1_hitted; }, [this] { my().wheeler1_hitted = true; },
+                [this] {
+                  rolledIn_ = true;
+                  gotoAndPlay("a2");
+                }}});
     });
     onFrame(2, [this] { blockInput(); });  // held until the tape is offered
     rest("a3", [this] { offerTape(); });

@@ -37,7 +37,7 @@ void registerF5Room(platform::ClipFactory& factory) {
   f5::registerCupboard(factory);
 }
 
-// The room's close-ups: a new one takes the next free number (see room_table.h).
+// The room's close-ups, each with its own rules (see close_up.h).
 std::span<const CloseUp> f5CloseUps() {
   static constexpr CloseUp list[] = {
       {30, "mv30"},  // the taped note
