@@ -1,7 +1,7 @@
 #include "game/inventory/examination_panel.h"
 
 #include "game/inventory/items.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/display/button.h"
 
 namespace game {

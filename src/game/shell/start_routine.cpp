@@ -1,7 +1,7 @@
 // The start routine: once per play-through, on the first entry into a room view.
 #include "game/inventory/item_clip.h"
 #include "game/inventory/items.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 
@@ -9,13 +9,13 @@ using platform::PointerEventType;
 
 namespace {
 
-void setLook(Ads& ads, int item, int frame) {
+void setLook(MainTimeline& ads, int item, int frame) {
   if (ItemClip* clip = ads.bar.item(item)) clip->clip("bb").gotoAndStop(frame);
 }
 
 }  // namespace
 
-void Ads::restoreItemLooks() {
+void MainTimeline::restoreItemLooks() {
   for (const ItemInfo& info : allItems())
     if (const int look = info.restoredLook ? info.restoredLook(my) : 0) setLook(*this, info.id, look);
   // Slides: the holder is handed over if a piece lies placed but it never reached the bar,
@@ -32,7 +32,7 @@ void Ads::restoreItemLooks() {
   if (my.slidesNum == 1) pieces.SlidepieceVis();
 }
 
-void Ads::coomonfunscalls() {
+void MainTimeline::coomonfunscalls() {
   if (f.once) return;
   object("popUp").visible = false;
   adverts.isConnectionOn(*this);

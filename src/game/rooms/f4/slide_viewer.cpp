@@ -3,7 +3,7 @@
 #include "game/inventory/multi_piece.h"
 #include "game/rooms/f4/f4_closeups.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game::f4 {
 
@@ -76,7 +76,7 @@ class SlideViewer : public ContentClip, public SlideViewerContent {
 
 void registerSlideViewer(platform::ClipFactory& factory) { factory.registerType<SlideViewer>("DDDSymbol5_420"); }
 
-void dropSlideOrder(Ads& ads) {
+void dropSlideOrder(MainTimeline& ads) {
   MyVar& m = ads.my;
   if (m.SlideDone) return;
   ads.bar.RemFun();

@@ -3,7 +3,7 @@
 // patient number reveals the X-ray clue.
 #include "game/rooms/main/main_room.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game::main_room {
 
@@ -103,7 +103,7 @@ class XrayViewer : public ContentClip {
 
 void registerXrayViewer(platform::ClipFactory& factory) { factory.registerType<XrayViewer>("AAASymbol14copy_46"); }
 
-void handBackZoomLens(Ads& ads) {
+void handBackZoomLens(MainTimeline& ads) {
   if (!ads.my.XrayDone) ads.pieces.Zoomlens_Fun();
 }
 

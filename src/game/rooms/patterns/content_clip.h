@@ -11,7 +11,7 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 struct MyVar;
 class HotspotClip;
 
@@ -40,7 +40,7 @@ class ContentClip : public platform::Clip {
  public:
   ContentClip(const platform::ClipClass& cls, platform::ClipFactory& factory);
 
-  Ads& ads();
+  MainTimeline& ads();
   MyVar& my();
 
  protected:
