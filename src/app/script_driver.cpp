@@ -19,7 +19,8 @@ std::string syntaxOf(const ScriptDriver::Command& command) {
 
 const ScriptDriver::Command* findCommand(std::string_view name) {
   const std::span<const ScriptDriver::Command> commands = ScriptDriver::commands();
-  const auto found = std::ranges::find(commands, name, &ScriptDriver::Command::name);
+  const auto found = std::find_if(commands.begin(), commands.end(),
+                                  [name](const ScriptDriver::Command& command) { return command.name == name; });
   return found == commands.end() ? nullptr : &*found;
 }
 
