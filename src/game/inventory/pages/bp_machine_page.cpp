@@ -1,5 +1,5 @@
 #include "game/inventory/pages/pages_two_to_eight.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/inventory/item_clip.h"
 #include "game/inventory/pages/pages_two_to_eight.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 

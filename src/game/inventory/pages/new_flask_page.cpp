@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/inventory/pages/page_kinds.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/inventory/pages/page_kinds.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 
-void handOverReward(Ads& ads, int examined, int rewardItem, const std::function<void(Ads&)>& give) {
+void handOverReward(MainTimeline& ads, int examined, int rewardItem, const std::function<void(MainTimeline&)>& give) {
   ads.pieces.withdraw(examined);
   if (give) give(ads);
   else ads.bar.subtakeInv(rewardItem);

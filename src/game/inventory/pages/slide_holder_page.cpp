@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/rooms/patterns/flag_ref.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 
@@ -64,7 +64,7 @@ void SlidePosition::fun1() {
   armPickup(preparedSlide(), {35 + position_, [this, k] { return my().SlidepieceTakeArr.isTrue(k); },
                               [this, k] { my().SlidepieceTakeArr.set(k, true); },
                               [this] {
-                                Ads& a = ads();
+                                MainTimeline& a = ads();
                                 a.pieces.SlidepieceVis();
                                 a.bar.subtakeInv(35 + position_);
                                 const FlagArray& taken = a.my.SlidepieceTakeArr;

@@ -2,7 +2,7 @@
 // the light beyond leads to the end page.
 #include "game/rooms/f1/f1_room.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ class ExitDoor : public ContentClip {
     });
     onFrame(kEndOfPlayFrame, [this] { endOfPlay(); });
     rest(kOpenFrame, [this] {
-      Ads& a = ads();
+      MainTimeline& a = ads();
       releaseInput();
       a.bar.allremovedfuns();
       a.gotoAndStop("finalpages");
@@ -43,7 +43,7 @@ class ExitDoor : public ContentClip {
  private:
   // The game is won: nothing more may be done in the rooms, and the clock stops.
   void endOfPlay() {
-    Ads& a = ads();
+    MainTimeline& a = ads();
     blockInput();
     // The light beyond the door is to fill the whole room.
     if (platform::DisplayObject* room = parent()) room->raiseToTop(this);

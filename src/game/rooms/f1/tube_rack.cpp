@@ -2,7 +2,7 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f1/f1_room.h"
 #include "game/rooms/patterns/counted_places.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/tween/iris.h"
 
 namespace game {

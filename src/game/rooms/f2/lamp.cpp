@@ -2,7 +2,7 @@
 // panel shows a hatch; behind it lies the picture of the solved tile board of room "f4".
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game::f2 {
 

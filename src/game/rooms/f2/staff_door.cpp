@@ -2,7 +2,7 @@
 // open door stays in the room, leading to room "f4".
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game::f2 {
 

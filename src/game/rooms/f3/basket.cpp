@@ -2,7 +2,7 @@
 // tube; each vanishes on a tap, in any order.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/tween/iris.h"
 
 namespace game::f3 {

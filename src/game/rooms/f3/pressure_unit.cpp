@@ -3,7 +3,7 @@
 // has shown the whole clue and the cycle starts again.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game::f3 {
 

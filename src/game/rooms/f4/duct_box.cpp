@@ -2,7 +2,7 @@
 // third use), the hook stick fishes the wire out of the duct.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f4/f4_closeups.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game::f4 {
 

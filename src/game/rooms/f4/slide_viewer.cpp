@@ -3,7 +3,7 @@
 #include "game/inventory/multi_piece.h"
 #include "game/rooms/f4/f4_closeups.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game::f4 {
 

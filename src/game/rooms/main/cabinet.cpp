@@ -1,7 +1,7 @@
 // Close-up 1 of room "main": the first-aid cabinet, its strongbox and the battery inside.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/main/main_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/tween/iris.h"
 
 namespace game::main_room {

@@ -2,7 +2,7 @@
 // bottle go; once both are in place it opens as the bedside cabinet's small door.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/main/main_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game::main_room {
 

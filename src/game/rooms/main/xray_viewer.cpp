@@ -3,7 +3,7 @@
 // patient number reveals the X-ray clue.
 #include "game/rooms/main/main_room.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game::main_room {
 

@@ -1,7 +1,7 @@
 #include "game/rooms/patterns/content_clip.h"
 
 #include "game/navigation/hotspot_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/display/button.h"
 
 namespace game {
@@ -14,7 +14,7 @@ constexpr const char* kArmKey = "armed";
 
 ContentClip::ContentClip(const platform::ClipClass& cls, platform::ClipFactory& factory) : Clip(cls, factory) {}
 
-Ads& ContentClip::ads() { return adsOf(*this); }
+MainTimeline& ContentClip::ads() { return mainTimelineOf(*this); }
 MyVar& ContentClip::my() { return ads().my; }
 
 void ContentClip::onFrame(int frame, std::function<void()> script) {

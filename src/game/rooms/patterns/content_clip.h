@@ -10,7 +10,7 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 struct MyVar;
 class HotspotClip;
 
@@ -39,7 +39,7 @@ class ContentClip : public platform::Clip {
  public:
   ContentClip(const platform::ClipClass& cls, platform::ClipFactory& factory);
 
-  Ads& ads();
+  MainTimeline& ads();
   MyVar& my();
 
  protected:

@@ -1,6 +1,6 @@
 #include "game/rooms/patterns/counted_places.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 

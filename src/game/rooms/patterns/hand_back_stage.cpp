@@ -1,10 +1,10 @@
 #include "game/rooms/patterns/hand_back_stage.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 
-void settleHandBack(Ads& ads, bool used, bool& handed, void (MultiPiece::*handBack)()) {
+void settleHandBack(MainTimeline& ads, bool used, bool& handed, void (MultiPiece::*handBack)()) {
   if (used && !handed) {
     handed = true;
     (ads.pieces.*handBack)();

@@ -1,6 +1,6 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 

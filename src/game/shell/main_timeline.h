@@ -25,11 +25,11 @@ class HotspotClip;
 
 // The main timeline: ten screens, every screen-level control, the game state, and the
 // operations the rooms and pages call. Subsystems hang off it by name.
-class Ads : public platform::Clip {
+class MainTimeline : public platform::Clip {
  public:
   static constexpr int kLoader = 1, kMenu = 2, kInstructions = 3, kFirstRoom = 4, kLastRoom = 9, kEndPage = 10;
 
-  Ads(const platform::ClipClass& cls, platform::ClipFactory& factory, GameServices& services, AdvertHooks& hooks);
+  MainTimeline(const platform::ClipClass& cls, platform::ClipFactory& factory, GameServices& services, AdvertHooks& hooks);
 
   GameServices& services;
   AdvertHooks& adverts;
@@ -95,6 +95,6 @@ class Ads : public platform::Clip {
 };
 
 // Every clip reaches the main timeline as the root of its tree.
-Ads& adsOf(platform::Clip& clip);
+MainTimeline& mainTimelineOf(platform::Clip& clip);
 
 }  // namespace game
