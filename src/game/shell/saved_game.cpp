@@ -6,7 +6,7 @@
 #include "game/ads/adverts_and_prompts.h"
 #include "game/inventory/inventory_bar.h"
 #include "game/navigation/room_table.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/core/log.h"
 #include "platform/storage/record_reader.h"
 
@@ -111,12 +111,12 @@ bool SavedGame::holdsAGame(const platform::KeyValueRecord& r) {
   if (r.size() == 0) return false;
   int frame = 0;
   platform::RecordReader in(r);
-  if (!in.readInt("lastFrame", frame, Ads::kFirstRoom, Ads::kEndPage) && r.get("lastFrame")) {
+  if (!in.readInt("lastFrame", frame, MainTimeline::kFirstRoom, MainTimeline::kEndPage) && r.get("lastFrame")) {
     std::string value = r.get("lastFrame")->dump(-1, ' ', true);
     if (value.size() > 40) value = value.substr(0, 37) + "...";
     platform::logWarning("saved game: lastFrame " + value +
-                         " is not a whole number from " + std::to_string(Ads::kFirstRoom) + " to " +
-                         std::to_string(Ads::kEndPage) + "; continue is not offered");
+                         " is not a whole number from " + std::to_string(MainTimeline::kFirstRoom) + " to " +
+                         std::to_string(MainTimeline::kEndPage) + "; continue is not offered");
   }
   return frame != 0;
 }

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 struct MyVar;
 struct PlayFields;
 
@@ -15,7 +15,7 @@ struct PlayFields;
 class SavedGame {
  public:
   static constexpr const char* kRecordName = "Quillbrook";
-  explicit SavedGame(Ads& ads) : ads_(ads) {}
+  explicit SavedGame(MainTimeline& ads) : ads_(ads) {}
 
   platform::KeyValueRecord& record();  // opened on first use, kept for the run
   void saveFun();                      // the full save; nothing while the start routine has not run
@@ -36,7 +36,7 @@ class SavedGame {
  private:
   void writeAll();
   void flushNow();
-  Ads& ads_;
+  MainTimeline& ads_;
   bool flushDue_ = false;
   std::unique_ptr<platform::KeyValueRecord> record_;
 };
