@@ -2,7 +2,7 @@
 
 namespace game {
 
-class MainTimeline;
+class PlayContext;
 struct MyVar;
 
 // One close-up of a room: its hotspot in the room's container, frame 1 its look in the
@@ -16,7 +16,7 @@ struct CloseUp {
   bool (*opens)(const MyVar&) = nullptr;
   // Drops half-done work when the close-up is left before it is finished; it checks
   // "finished" itself. nullptr: nothing to drop.
-  void (*onLeave)(MainTimeline&) = nullptr;
+  void (*onLeave)(PlayContext&) = nullptr;
   // Whether a game continued with the close-up open drops that work too.
   bool leftOnContinue = true;
 };

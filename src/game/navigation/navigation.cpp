@@ -146,7 +146,7 @@ void Navigation::leaveResets(const RoomInfo& room, bool walkingAway) {
   HotspotClip* open = ads_.MClip.get();
   if (!open || open->currentLabel() != "a2") return;
   const CloseUp* closeUp = room.closeUpNamed(open->name);
-  if (closeUp && closeUp->onLeave && (walkingAway || closeUp->leftOnContinue)) closeUp->onLeave(ads_);
+  if (closeUp && closeUp->onLeave && (walkingAway || closeUp->leftOnContinue)) closeUp->onLeave(ads_.playContext);
 }
 
 void Navigation::Down_btnFun() {

@@ -1,6 +1,6 @@
 #include "game/inventory/pages/page_kinds.h"
 #include "game/inventory/pages/pages_two_to_eight.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void GreenBottlePage::bottleStage() {
                                my().GreenbottleTakeArr.set(3, true);
                                hideAll();
                              },
-                             [this] { handOverReward(ads(), item::GreenBottle2, item::GreenBottle3); }});
+                             [this] { handOverReward(context(), item::GreenBottle2, item::GreenBottle3); }});
   setLook(item::GreenBottle2, 3);
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/inventory/pages/page_kinds.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -88,10 +88,10 @@ void NewFlaskPage::doorReady(const AcidStep& step) {
   object(step.target).visible = false;
   object(step.overlay).alpha = 1;
   arm(step.overlay, [this, &step] {
-    ads().bar.RemFun();
+    context().bar.RemFun();
     my().OpenArr.set(step.doorFlag, true);
     disarm(step.overlay);
-    if (step.lastDoor) ads().pieces.BpmachineTakeFun();
+    if (step.lastDoor) context().pieces.BpmachineTakeFun();
     gotoAndPlay(step.animation);
   });
 }
@@ -103,7 +103,7 @@ void NewFlaskPage::offerFlask() {
   }
   armPickup("flask3",
             {item::Flask3, [this] { return my().FlaskTakeArr.isTrue(3); }, [this] { my().FlaskTakeArr.set(3, true); },
-             [this] { handOverReward(ads(), item::NewFlask, item::Flask3); }});
+             [this] { handOverReward(context(), item::NewFlask, item::Flask3); }});
   setLook(item::NewFlask, 7);
 }
 

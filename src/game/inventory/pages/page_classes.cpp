@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/inventory/pages/page_kinds.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -27,14 +27,14 @@ const std::vector<OpenThenTakeSpec>& openThenTakePages() {
   static const std::vector<OpenThenTakeSpec> pages = {
       // The cap holds a piece of the tube: it joins the tube's count.
       {"FFFSymbol7copy_85", item::Cap, "open3door", {&MyVar::OpenArr, 3}, true, "tube2", item::Tube,
-       {&MyVar::TubeTakeArr, 2}, [](MainTimeline& ads) { ads.pieces.pickUpPiece(Counted::Tube); }, {}},
+       {&MyVar::TubeTakeArr, 2}, [](PlayContext& play) { play.pieces.pickUpPiece(Counted::Tube); }, {}},
       {"Symbol39copy_108", item::Card, "open4door", {&MyVar::OpenArr, 4}, false, "xray1", item::Film, &MyVar::xray1Num,
        {}, {}},
       {"FFFSymbol16copy_119", item::Lighter1, "open11door", {&MyVar::OpenArr, 11}, true, "lighter2", item::Lighter2,
        {&MyVar::LighterTakeArr, 2}, {}, {}},
       // The book stays in the bar: the name lock takes it when it opens.
       {"FFFSymbol17copy_123", item::Book, "open1door", {&MyVar::OpenArr, 1}, false, nullptr, 0, &MyVar::NameClue1, {},
-       [](MainTimeline& ads) { ads.my.NameClue1 = true; }},
+       [](PlayContext& play) { play.my.NameClue1 = true; }},
   };
   return pages;
 }

@@ -2,7 +2,7 @@
 // panel shows a hatch; behind it lies the picture of the solved tile board of room "f4".
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
@@ -67,7 +67,7 @@ class Lamp : public ContentClip {
     object("mg").visible = true;
     object("door1").visible = true;
     arm("door1", [this] {
-      ads().bar.RemFun();
+      context().bar.RemFun();
       gotoAndStop("a4");
     });
   }
@@ -92,7 +92,7 @@ class BatteryCompartment : public InnerPart {
         return;
       }
       arm("door1", [this] {
-        ads().bar.RemFun();
+        context().bar.RemFun();
         gotoAndStop("a2");
       });
     });

@@ -3,7 +3,7 @@
 
 // Room "f3": the store room. Each close-up registers its own classes.
 namespace game {
-class MainTimeline;
+class PlayContext;
 }  // namespace game
 
 namespace game::f3 {
@@ -16,6 +16,6 @@ void registerSpecimenJar(platform::ClipFactory& factory);    // mv23
 void registerSlideCase(platform::ClipFactory& factory);      // mv24
 
 // mv22 left before the pump is done: its strokes so far count for nothing.
-void dropPumpStrokes(MainTimeline& ads);
+void dropPumpStrokes(PlayContext& play);
 
 }  // namespace game::f3

@@ -3,7 +3,7 @@
 
 // Room "f4", the pathology lab behind the staff door: one registration per close-up.
 namespace game {
-class MainTimeline;
+class PlayContext;
 struct MyVar;
 }  // namespace game
 
@@ -17,7 +17,7 @@ void registerPumpLock(platform::ClipFactory& factory);     // mv28
 void registerSymbolBoard(platform::ClipFactory& factory);  // mv29
 
 // mv25 left unfinished: the slides seen so far count for nothing and go back to the bar.
-void dropSlideOrder(MainTimeline& ads);
+void dropSlideOrder(PlayContext& play);
 // mv29: the cabinet stays shut while the tape holds it.
 bool boardCabinetOpens(const MyVar& m);
 

@@ -3,7 +3,7 @@
 
 // Room "main": each close-up registers its own classes.
 namespace game {
-class MainTimeline;
+class PlayContext;
 struct MyVar;
 }  // namespace game
 
@@ -16,7 +16,7 @@ void registerStandPlace(platform::ClipFactory& factory);      // mv4
 void registerLocker(platform::ClipFactory& factory);          // mv5
 
 // mv2 left before the film is read: the lent zoom lens goes back to the bar.
-void handBackZoomLens(MainTimeline& ads);
+void handBackZoomLens(PlayContext& play);
 // mv4 opens as the small door only once the stand and its bottle are in place.
 bool smallDoorOpens(const MyVar& m);
 

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class MainTimeline;
+class PlayContext;
 struct MyVar;
 class HotspotClip;
 
@@ -40,7 +40,8 @@ class ContentClip : public platform::Clip {
  public:
   ContentClip(const platform::ClipClass& cls, platform::ClipFactory& factory);
 
-  MainTimeline& ads();
+  // All of the game this content reaches; my() is the short way to its flags.
+  PlayContext& context();
   MyVar& my();
 
  protected:
