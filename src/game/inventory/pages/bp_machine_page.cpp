@@ -3,11 +3,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kMachine = 26;
-constexpr int kKnife = 21;
-}  // namespace
-
 BpMachinePage::BpMachinePage(const platform::ClipClass& cls, platform::ClipFactory& factory)
     : ContentClip(cls, factory) {
   rest(1, [this] {
@@ -15,22 +10,23 @@ BpMachinePage::BpMachinePage(const platform::ClipClass& cls, platform::ClipFacto
       gotoAndStop("a2");
       return;
     }
-    armSlot("box1", {{kKnife, [this] { return my().KnifeHitArr.isFalse(1); }, [this] { my().KnifeHitArr.set(1, true); },
-                      [this] {
-                        // The cut shows briefly; the knife then comes back to the bar on "a2".
-                        fadeIn("ncNew", 400, [this] {
-                          tweenTo("ncNew", 300, {.alpha = 0.0}, [this] {
-                            releaseInput();
-                            gotoAndStop("a2");
-                          });
-                        });
-                      }}},
+    armSlot("box1",
+            {{item::Knife, [this] { return my().KnifeHitArr.isFalse(1); }, [this] { my().KnifeHitArr.set(1, true); },
+              [this] {
+                // The cut shows briefly; the knife then comes back to the bar on "a2".
+                fadeIn("ncNew", 400, [this] {
+                  tweenTo("ncNew", 300, {.alpha = 0.0}, [this] {
+                    releaseInput();
+                    gotoAndStop("a2");
+                  });
+                });
+              }}},
             "ncNew");
   });
   rest("a2", [this] { doorStage(); });
   rest("a3", [this] {
     my().AcidClue = true;
-    setLook(kMachine, 3);
+    setLook(item::BpMachine, 3);
   });
 }
 
@@ -46,7 +42,7 @@ void BpMachinePage::doorStage() {
     gotoAndStop("a3");
     return;
   }
-  setLook(kMachine, 2);
+  setLook(item::BpMachine, 2);
   arm("open5door", [this] {
     context().bar.RemFun();
     my().OpenArr.set(5, true);

@@ -17,9 +17,9 @@ struct Treatment {
   FlagRef done;
 };
 const Treatment kTreatments[kPositions] = {
-    {32, {&MyVar::InjectionHitArr, 2}},
-    {31, {&MyVar::ToothHitArr, 2}},
-    {6, {&MyVar::ToothHitArr, 3}},
+    {item::Injection2, {&MyVar::InjectionHitArr, 2}},
+    {item::Teeth2, {&MyVar::ToothHitArr, 2}},
+    {item::Teeth1, {&MyVar::ToothHitArr, 3}},
 };
 const Treatment& treatment(int p) { return kTreatments[p - 1]; }
 
@@ -29,7 +29,7 @@ bool allTreated(const MyVar& m) {
   return true;
 }
 
-// The prepared slide of position p: child slidepiece<p+3>, taken flag SlidepieceTakeArr[p+3], item 35+p.
+// The prepared slide of position p: child slidepiece<p+3>, taken flag SlidepieceTakeArr[p+3].
 int preparedIndex(int p) { return p + 3; }
 
 }  // namespace
@@ -61,12 +61,12 @@ void SlidePosition::fun1() {
   }
   releaseInput();
   if (!allTreated(my())) return;
-  armPickup(preparedSlide(), {35 + position_, [this, k] { return my().SlidepieceTakeArr.isTrue(k); },
+  armPickup(preparedSlide(), {preparedSlideItem(position_), [this, k] { return my().SlidepieceTakeArr.isTrue(k); },
                               [this, k] { my().SlidepieceTakeArr.set(k, true); },
                               [this] {
                                 PlayContext& a = context();
                                 a.pieces.SlidepieceVis();
-                                a.bar.subtakeInv(35 + position_);
+                                a.bar.subtakeInv(preparedSlideItem(position_));
                                 const FlagArray& taken = a.my.SlidepieceTakeArr;
                                 if (taken.isTrue(4) && taken.isTrue(5) && taken.isTrue(6)) {
                                   a.pieces.SlidepiecesTakeFun();
@@ -99,7 +99,7 @@ void SlideHolderPage::armHolder() {
 }
 
 void SlideHolderPage::placePiece() {
-  if (!selected(34) || my().SlidepieceCount < 1) return;
+  if (!selected(item::SlidePiece) || my().SlidepieceCount < 1) return;
   const int p = context().pieces.placePiece(Counted::Slidepiece);
   if (p == 0) return;
   positionClip(p).visible = true;

@@ -7,8 +7,8 @@ namespace game {
 StethoscopePage::StethoscopePage(const platform::ClipClass& cls, platform::ClipFactory& factory)
     : ContentClip(cls, factory) {
   rest(1, [this] {
-    armPickup("steelrod", {43, [this] { return my().steelrodNum == 1; }, [this] { my().steelrodNum = 1; },
-                           [this] { handOverReward(context(), 42, 43); }});
+    armPickup("steelrod", {item::SteelRod, [this] { return my().steelrodNum == 1; }, [this] { my().steelrodNum = 1; },
+                           [this] { handOverReward(context(), item::Stethoscope, item::SteelRod); }});
   });
 }
 

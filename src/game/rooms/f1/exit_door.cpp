@@ -18,7 +18,7 @@ class ExitDoor : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{62, [this] { return my().GreenbottleHitArr.isFalse(2); },
+      armSlot("box1", {{item::GreenBottle3, [this] { return my().GreenbottleHitArr.isFalse(2); },
                         [this] { my().GreenbottleHitArr.set(2, true); }, [this] { gotoAndPlay("a2"); }}});
     });
     stretch(2, 37);
@@ -27,8 +27,8 @@ class ExitDoor : public ContentClip {
         gotoAndStop("a5");
         return;
       }
-      armSlot("box2", {{63, [this] { return !my().gasfiller_hitted; }, [this] { my().gasfiller_hitted = true; },
-                        [this] { gotoAndPlay("a4"); }}});
+      armSlot("box2", {{item::GasFiller, [this] { return !my().gasfiller_hitted; },
+                        [this] { my().gasfiller_hitted = true; }, [this] { gotoAndPlay("a4"); }}});
     });
     onFrame(kEndOfPlayFrame, [this] { endOfPlay(); });
     rest(kOpenFrame, [this] {

@@ -42,7 +42,8 @@ class LampContent : public CountedPlacesContent {
     });
     stretch(2, 9);
     rest("a3", [this] {
-      armPickup("plaster1", {54, [this] { return my().plaster1Num == 1; }, [this] {
+      armPickup("plaster1", {item::Plaster, [this] { return my().plaster1Num == 1; },
+                             [this] {
                                my().plaster1Num = 1;
                                my().FrmArr.set(8, true);
                              }});
@@ -50,7 +51,7 @@ class LampContent : public CountedPlacesContent {
   }
 
  private:
-  static inline const CountedPlaces kHolders{Counted::Lens, 53, "box1", "Lens", kLenses, &MyVar::LensHitArr};
+  static inline const CountedPlaces kHolders{Counted::Lens, item::Lens, "box1", "Lens", kLenses, &MyVar::LensHitArr};
 
   void lensPlaced(int n) {
     platform::DisplayObject& lens = object(pieceAt(kHolders, n));

@@ -50,8 +50,8 @@ class RackContent : public CountedPlacesContent, public TabletWellsContent {
         return;
       }
       releaseInput();
-      armSlot("box2", {{20, [this] { return my().FlaskHitArr.isFalse(2); }, [this] { my().FlaskHitArr.set(2, true); },
-                        [this] { gotoAndPlay("a3"); }}});
+      armSlot("box2", {{item::Flask2, [this] { return my().FlaskHitArr.isFalse(2); },
+                        [this] { my().FlaskHitArr.set(2, true); }, [this] { gotoAndPlay("a3"); }}});
     });
     // Flask 2 drains into the wells; the new flask handed out at "a4" releases input.
     onFrame(3, [this] { blockInput(); });
@@ -81,7 +81,7 @@ class RackContent : public CountedPlacesContent, public TabletWellsContent {
   }
 
  private:
-  static inline const CountedPlaces kRack{Counted::Tube, 10, "box1", "Tube", kTubes, &MyVar::TubeHitArr};
+  static inline const CountedPlaces kRack{Counted::Tube, item::Tube, "box1", "Tube", kTubes, &MyVar::TubeHitArr};
 
   void tubePlaced(int n) {
     tweenTo(pieceAt(kRack, n), kTubeFadeMs, {.alpha = 1.0}, [this] {

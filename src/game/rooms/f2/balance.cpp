@@ -8,8 +8,6 @@ namespace game::f2 {
 
 namespace {
 
-constexpr int kWeight = 28;
-
 class BalanceSpot : public HotspotClip {
  public:
   BalanceSpot(const platform::ClipClass& cls, platform::ClipFactory& f) : HotspotClip(cls, f) {
@@ -29,7 +27,7 @@ class Balance : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kWeight, [this] { return !my().weight1_hitted; }, [this] { my().weight1_hitted = true; },
+      armSlot("box1", {{item::Weight, [this] { return !my().weight1_hitted; }, [this] { my().weight1_hitted = true; },
                         [this] {
                           if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
                           gotoAndPlay("a2");

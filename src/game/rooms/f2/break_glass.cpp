@@ -9,7 +9,7 @@ namespace game::f2 {
 
 namespace {
 
-constexpr int kCloseUp = 11, kHammer = 18, kHookPiece = 19;
+constexpr int kCloseUp = 11;
 constexpr int kBreakFirst = 3;
 
 class BreakGlass : public HotspotClip {
@@ -26,7 +26,7 @@ class BreakGlass : public HotspotClip {
         gotoAndStop("a4");
         return;
       }
-      armSlot("box1", {{kHammer, [this] { return my().HammerHitArr.isFalse(1); },
+      armSlot("box1", {{item::Hammer, [this] { return my().HammerHitArr.isFalse(1); },
                         [this] {
                           my().HammerHitArr.set(1, true);
                           closeItself(kCloseUp, false);
@@ -41,7 +41,7 @@ class BreakGlass : public HotspotClip {
         return;
       }
       handArrowsBack();
-      armPickup("hookpiece1", {kHookPiece, [this] { return my().HookpieceTakeArr.isTrue(1); },
+      armPickup("hookpiece1", {item::HookPiece1, [this] { return my().HookpieceTakeArr.isTrue(1); },
                                [this] { my().HookpieceTakeArr.set(1, true); }});
     });
   }

@@ -8,7 +8,6 @@ namespace game::f2 {
 
 namespace {
 
-constexpr int kBattery = 44, kTincture = 7;
 constexpr platform::Millis kBatteryFadeMs = 500;
 
 class LampSpot : public HotspotClip {
@@ -103,7 +102,7 @@ class BatteryCompartment : public InnerPart {
         return;
       }
       armSlot("box1",
-              {{kBattery, [this] { return !my().battery_hitted; }, [this] { my().battery_hitted = true; },
+              {{item::Battery, [this] { return !my().battery_hitted; }, [this] { my().battery_hitted = true; },
                 [this] {
                   fadeIn("ncNew", kBatteryFadeMs, [this] {
                     byUse_ = true;
@@ -128,12 +127,12 @@ class TincturePlace : public InnerPart {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kTincture, [this] { return !my().tincture_hitted; },
-                        [this] { my().tincture_hitted = true; },
-                        [this] {
-                          byUse_ = true;
-                          gotoAndPlay("a2");
-                        }}});
+      armSlot("box1",
+              {{item::Tincture, [this] { return !my().tincture_hitted; }, [this] { my().tincture_hitted = true; },
+                [this] {
+                  byUse_ = true;
+                  gotoAndPlay("a2");
+                }}});
     });
     stretch(2, 25);
     rest("a3", [this] {

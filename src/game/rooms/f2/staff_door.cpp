@@ -8,7 +8,7 @@ namespace game::f2 {
 
 namespace {
 
-constexpr int kCloseUp = 14, kKey = 11;
+constexpr int kCloseUp = 14;
 
 class StaffDoor : public HotspotClip {
  public:
@@ -21,7 +21,7 @@ class StaffDoor : public HotspotClip {
         gotoAndStop("a4");
         return;
       }
-      armSlot("box1", {{kKey, [this] { return my().KeyHitArr.isFalse(1); },
+      armSlot("box1", {{item::Key1, [this] { return my().KeyHitArr.isFalse(1); },
                         [this] {
                           my().KeyHitArr.set(1, true);
                           closeItself(kCloseUp, true);

@@ -8,8 +8,6 @@ namespace game::f2 {
 
 namespace {
 
-constexpr int kFilm = 27;
-
 class XrayViewerSpot : public HotspotClip {
  public:
   XrayViewerSpot(const platform::ClipClass& cls, platform::ClipFactory& f) : HotspotClip(cls, f) {
@@ -26,7 +24,7 @@ class XrayViewer : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kFilm, [this] { return !my().xray1_hitted; }, [this] { my().xray1_hitted = true; },
+      armSlot("box1", {{item::Film, [this] { return !my().xray1_hitted; }, [this] { my().xray1_hitted = true; },
                         [this] { gotoAndPlay("a2"); }}});
     });
     stretch(2, 9);

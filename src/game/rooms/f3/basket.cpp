@@ -50,7 +50,7 @@ class Basket : public ContentClip {
     });
     rest("a2", [this] {
       releaseInput();
-      armPickup("tube3", {10, [this] { return my().TubeTakeArr.isTrue(kTubePiece); },
+      armPickup("tube3", {item::Tube, [this] { return my().TubeTakeArr.isTrue(kTubePiece); },
                           [this] {
                             my().TubeTakeArr.set(kTubePiece, true);
                             my().FrmArr.set(kCloseUp, true);

@@ -9,7 +9,7 @@ namespace game::f3 {
 
 namespace {
 
-constexpr int kPump2 = 56, kStrokes = 3;
+constexpr int kStrokes = 3;
 constexpr platform::Millis kPictureMs = 1500;
 const char* const kStrokeStage[] = {"", "a4", "a5", "a6"};
 
@@ -29,7 +29,7 @@ class PressureUnit : public ContentClip {
         gotoAndStop("a2");
         return;
       }
-      armSlot("box1", {{kPump2, [this] { return !my().pump1_hitted; }, [this] { my().pump1_hitted = true; },
+      armSlot("box1", {{item::Pump2, [this] { return !my().pump1_hitted; }, [this] { my().pump1_hitted = true; },
                         [this] { settleOn("a2"); }}});
     });
     rest("a2", [this] {
@@ -61,6 +61,10 @@ class PressureUnit : public ContentClip {
 };
 
 }  // namespace
+
+void dropPumpStrokes(PlayContext& play) {
+  if (!play.my.PumpDone) play.my.PumpCount = 0;
+}
 
 void registerPressureUnit(platform::ClipFactory& factory) {
   factory.registerType<PressureUnitSpot>("Symbol7copy2_380");

@@ -9,7 +9,7 @@ namespace game::f3 {
 
 namespace {
 
-constexpr int kCloseUp = 24, kSlidePieces = 34, kPieces = 3;
+constexpr int kCloseUp = 24, kPieces = 3;
 // The close-ups that show the four name pieces; the open lock has no more use for them.
 constexpr int kNameClueCloseUps[] = {30, 15, 4};
 
@@ -50,7 +50,7 @@ class NameLock : public DialLock {
         continue;
       }
       if (!child.visible) continue;
-      armPickup(piece(n), {kSlidePieces, [this, n] { return my().SlidepieceTakeArr.isTrue(n); },
+      armPickup(piece(n), {item::SlidePiece, [this, n] { return my().SlidepieceTakeArr.isTrue(n); },
                            [this, n] {
                              my().SlidepieceTakeArr.set(n, true);
                              if (++my().SlidepieceTakeCount >= kPieces) my().FrmArr.set(kCloseUp, true);

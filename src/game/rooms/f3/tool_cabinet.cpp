@@ -7,7 +7,7 @@ namespace game::f3 {
 
 namespace {
 
-constexpr int kCloseUp = 21, kKey2 = 17, kHammer = 18;
+constexpr int kCloseUp = 21;
 constexpr platform::Millis kKeyInMs = 500;
 
 class ToolCabinetSpot : public HotspotClip {
@@ -31,13 +31,14 @@ class ToolCabinet : public ContentClip {
         return;
       }
       armSlot("box1",
-              {{kKey2, [this] { return my().KeyHitArr.isFalse(2); }, [this] { my().KeyHitArr.set(2, true); },
+              {{item::Key2, [this] { return my().KeyHitArr.isFalse(2); }, [this] { my().KeyHitArr.set(2, true); },
                 [this] { fadeIn("ncNew", kKeyInMs, [this] { gotoAndPlay("a2"); }); }}},
               "ncNew");
     });
     stretch(2, 8);  // the door swings open
     rest("a3", [this] {
-      armPickup("hammer", {kHammer, [this] { return my().hammerNum == 1; }, [this] {
+      armPickup("hammer", {item::Hammer, [this] { return my().hammerNum == 1; },
+                           [this] {
                              my().hammerNum = 1;
                              my().FrmArr.set(kCloseUp, true);
                            }});

@@ -76,4 +76,15 @@ class SlideViewer : public ContentClip, public SlideViewerContent {
 
 void registerSlideViewer(platform::ClipFactory& factory) { factory.registerType<SlideViewer>("DDDSymbol5_420"); }
 
+void dropSlideOrder(PlayContext& play) {
+  MyVar& m = play.my;
+  if (m.SlideDone) return;
+  play.bar.RemFun();
+  m.SlideNewpieceCheckCount = 0;
+  m.SlideNewpieceHitCount = 0;
+  for (int k = 1; k <= kSlides; ++k) m.SlideNewpieceHitArr.set(k, false);
+  for (int slide : {item::Slide1, item::Slide2, item::Slide3})
+    if (ItemClip* inBar = play.bar.item(slide)) inBar->visible = true;
+}
+
 }  // namespace game::f4

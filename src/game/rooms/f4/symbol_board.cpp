@@ -163,6 +163,8 @@ class SymbolBoard : public ContentClip {
 
 }  // namespace
 
+bool boardCabinetOpens(const MyVar& m) { return m.tape1Num == 1; }
+
 void registerSymbolBoard(platform::ClipFactory& factory) {
   factory.registerType<SymbolBoardSpot>("DDDSymbol1_407");
   factory.registerType<SymbolBoard>("DDDSymbol2copy_415");

@@ -9,7 +9,7 @@ namespace game::f4 {
 
 namespace {
 
-constexpr int kRoom = 5, kWheeler = 13, kTape = 14;
+constexpr int kRoom = 5;
 constexpr platform::Millis kCabinetLiveMs = 800;
 
 class TapeBay : public ContentClip {
@@ -20,12 +20,12 @@ class TapeBay : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kWheeler, [this] { return !my().wheeler1_hitted; },
-                        [this] { my().wheeler1_hitted = true; },
-                        [this] {
-                          rolledIn_ = true;
-                          gotoAndPlay("a2");
-                        }}});
+      armSlot("box1",
+              {{item::Wheeler, [this] { return !my().wheeler1_hitted; }, [this] { my().wheeler1_hitted = true; },
+                [this] {
+                  rolledIn_ = true;
+                  gotoAndPlay("a2");
+                }}});
     });
     onFrame(2, [this] { blockInput(); });  // held until the tape is offered
     rest("a3", [this] { offerTape(); });
@@ -39,10 +39,10 @@ class TapeBay : public ContentClip {
       return;
     }
     releaseInput();
-    armPickup("tape1", {kTape, [this] { return my().tape1Num == 1; }, [this] { my().tape1Num = 1; },
+    armPickup("tape1", {item::Tape, [this] { return my().tape1Num == 1; }, [this] { my().tape1Num = 1; },
                         [this] {
                           blockInput();
-                          context().bar.subtakeInv(kTape);
+                          context().bar.subtakeInv(item::Tape);
                           // The delay dies with this clip: once the room is left there is
                           // nothing to make live, and the room on screen is not ours.
                           after(kCabinetLiveMs, [this] { cabinetLive(); });

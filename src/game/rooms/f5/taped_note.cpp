@@ -8,8 +8,6 @@ namespace game::f5 {
 
 namespace {
 
-constexpr int kTape = 14;
-
 class TapedNote : public ContentClip {
  public:
   TapedNote(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
@@ -18,7 +16,7 @@ class TapedNote : public ContentClip {
         gotoAndStop("a2");
         return;
       }
-      armSlot("box1", {{kTape, [this] { return !my().tape1_hitted; }, [this] { my().tape1_hitted = true; },
+      armSlot("box1", {{item::Tape, [this] { return !my().tape1_hitted; }, [this] { my().tape1_hitted = true; },
                         [this] { settleOn("a2"); }}});
     });
     // The note reads whole: showing it is seeing the clue.

@@ -7,7 +7,7 @@ namespace game::f5 {
 
 namespace {
 
-constexpr int kCloseUp = 33, kTeeth = 31, kInjection = 32;
+constexpr int kCloseUp = 33;
 
 class TrolleySpot : public HotspotClip {
  public:
@@ -25,12 +25,12 @@ class Trolley : public ContentClip {
  public:
   Trolley(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("teeth2", {kTeeth, [this] { return my().TeethTakeArr.isTrue(2); },
+      armPickup("teeth2", {item::Teeth2, [this] { return my().TeethTakeArr.isTrue(2); },
                            [this] {
                              my().TeethTakeArr.set(2, true);
                              finishWhenEmpty();
                            }});
-      armPickup("injection2", {kInjection, [this] { return my().InjectionTakeArr.isTrue(2); },
+      armPickup("injection2", {item::Injection2, [this] { return my().InjectionTakeArr.isTrue(2); },
                                [this] {
                                  my().InjectionTakeArr.set(2, true);
                                  finishWhenEmpty();

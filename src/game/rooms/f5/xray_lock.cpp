@@ -9,7 +9,7 @@ namespace game::f5 {
 
 namespace {
 
-constexpr int kCloseUp = 31, kLighter = 60;
+constexpr int kCloseUp = 31;
 constexpr int kZoomLensCloseUp = 2, kFilmCloseUp = 12;  // where the two halves of the number were read
 
 class XrayLockSpot : public HotspotClip {
@@ -36,7 +36,7 @@ class XrayLock : public DialLock {
     context().pieces.ZoomlensTakeFun();
   }
   void rewards() override {
-    armPickup("lighter1", {kLighter, [this] { return my().LighterTakeArr.isTrue(1); },
+    armPickup("lighter1", {item::Lighter1, [this] { return my().LighterTakeArr.isTrue(1); },
                            [this] {
                              my().LighterTakeArr.set(1, true);
                              my().FrmArr.set(kCloseUp, true);

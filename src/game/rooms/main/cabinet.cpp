@@ -8,7 +8,7 @@ namespace game::main_room {
 
 namespace {
 
-constexpr int kSteelRod = 43, kBattery = 44, kCloseUp = 1;
+constexpr int kCloseUp = 1;
 
 // The hotspot: its room look `box` shows the cabinet shut, open, or open with the strongbox open.
 class CabinetHotspot : public HotspotClip {
@@ -50,7 +50,7 @@ class CabinetContent : public ContentClip {
         return;
       }
       armSlot("box1",
-              {{kSteelRod, [this] { return !my().steelrod_hitted; }, [this] { my().steelrod_hitted = true; },
+              {{item::SteelRod, [this] { return !my().steelrod_hitted; }, [this] { my().steelrod_hitted = true; },
                 [this] { turnLatches(); }}},
               "ncNew");
     });
@@ -58,7 +58,7 @@ class CabinetContent : public ContentClip {
     onFrame(3, [this] { blockInput(); });
     rest("a4", [this] {
       releaseInput();  // also when a record already holds the battery: never leave input locked
-      armPickup("battery", {kBattery, [this] { return my().batteryNum == 1; },
+      armPickup("battery", {item::Battery, [this] { return my().batteryNum == 1; },
                             [this] {
                               my().batteryNum = 1;
                               my().FrmArr.set(kCloseUp, true);

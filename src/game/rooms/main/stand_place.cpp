@@ -8,7 +8,7 @@ namespace game::main_room {
 
 namespace {
 
-constexpr int kStand = 3, kGlucoseBottle2 = 33, kRoom = 1, kCloseUp = 4;
+constexpr int kRoom = 1, kCloseUp = 4;
 
 class StandPlace : public HotspotClip {
  public:
@@ -42,9 +42,9 @@ class StandPlace : public HotspotClip {
     if (standIn() && bottleIn()) return;
     armSlot(
         "box1",
-        {{kStand, [this] { return otherStandsIn() && my().StandHitArr.isFalse(3); },
+        {{item::Stand, [this] { return otherStandsIn() && my().StandHitArr.isFalse(3); },
           [this] { my().StandHitArr.set(3, true); }, [this] { fadeIn("ncNew1", 500, [this] { placed(); }); }},
-         {kGlucoseBottle2, [this] { return standIn() && my().GulcosebottleHitArr.isFalse(1); },
+         {item::GlucoseBottle2, [this] { return standIn() && my().GulcosebottleHitArr.isFalse(1); },
           [this] { my().GulcosebottleHitArr.set(1, true); }, [this] { fadeIn("ncNew2", 500, [this] { placed(); }); }}},
         "", false);  // the slot keeps its listener: later taps fail both uses
   }
@@ -75,5 +75,7 @@ class StandPlace : public HotspotClip {
 }  // namespace
 
 void registerStandPlace(platform::ClipFactory& factory) { factory.registerType<StandPlace>("Symbol55_54"); }
+
+bool smallDoorOpens(const MyVar& m) { return m.StandHitArr.isTrue(3) && m.GulcosebottleHitArr.isTrue(1); }
 
 }  // namespace game::main_room

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/inventory/items.h"
 #include "platform/display/clip.h"
 #include "platform/time/virtual_clock.h"
 #include "platform/tween/tweener.h"
