@@ -51,10 +51,10 @@ TEST(ClipLibrary, HasEveryNameTheGameAsksFor) {
     ASSERT_TRUE(placedOn(ads, room.container, room.frame)) << room.container;
     const platform::ClipClass* box = childClass(library, ads, room.container);
     ASSERT_NE(box, nullptr) << room.container;
-    for (int n = room.firstCloseUp; n <= room.lastCloseUp; ++n) {
-      const platform::ClipClass* spot = childClass(library, *box, "mv" + std::to_string(n));
-      ASSERT_NE(spot, nullptr) << room.label << " mv" << n;
-      EXPECT_GE(spot->frames, 2) << "mv" << n;
+    for (const game::CloseUp& closeUp : room.closeUps()) {
+      const platform::ClipClass* spot = childClass(library, *box, closeUp.hotspot);
+      ASSERT_NE(spot, nullptr) << room.label << " " << closeUp.hotspot;
+      EXPECT_GE(spot->frames, 2) << closeUp.hotspot;
     }
   }
   const platform::ClipClass* bar = childClass(library, ads, "pannals");

@@ -111,8 +111,9 @@ TEST_F(GameFlow, EveryCloseUpOfEveryRoomOpensAndCloses) {
   for (const auto& room : game::kRooms) {
     session->runtime.run([&] { ads().gotoAndStop(room.label); });
     ASSERT_EQ(ads().currentLabel(), room.label);
-    for (int n = room.firstCloseUp; n <= room.lastCloseUp; ++n) {
-      if (n == 4 || n == 29) continue;  // gated
+    for (const game::CloseUp& closeUp : room.closeUps()) {
+      if (closeUp.opens) continue;  // gated
+      const int n = closeUp.number;
       const std::string path = std::string(room.container) + ".mv" + std::to_string(n);
       run("tap " + path + "\nexpect MyVar.TopCount " + std::to_string(n) + "\nexpect " + path +
           ".frame 2\ntap Down_btn\nexpect " + path + ".frame 1\n");
@@ -195,8 +196,9 @@ TEST_F(GameFlow, AnOpenCloseUpCoversEverythingElseInItsRoom) {
     for (const auto& child : box.children())
       if (!child->name.empty() && child->visible && !child->boundsIn(nullptr).empty())
         others.emplace_back(child->name, child->boundsIn(nullptr).centre());
-    for (int n = room.firstCloseUp; n <= room.lastCloseUp; ++n) {
-      if (n == 4 || n == 29) continue;  // gated
+    for (const game::CloseUp& closeUp : room.closeUps()) {
+      if (closeUp.opens) continue;  // gated
+      const int n = closeUp.number;
       const std::string path = std::string(room.container) + ".mv" + std::to_string(n);
       run("tap " + path + "\nexpect MyVar.TopCount " + std::to_string(n) + "\n");
       for (const auto& [name, centre] : others) {

@@ -90,6 +90,8 @@ TEST_F(Navigation, LeaveResetsDropHalfDoneWork) {
          EXPECT_EQ(a.f.array.front(), 58);
          EXPECT_TRUE(a.bar.item(58)->visible);
        }},
+      {"lent lens kept on continue", "main", 2, true, [](game::MainTimeline& a) { a.my.zoomlens_hitted = true; },
+       [](game::MainTimeline& a) { EXPECT_TRUE(a.my.zoomlens_hitted); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

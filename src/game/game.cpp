@@ -34,17 +34,18 @@ void registerGameClasses(platform::ClipFactory& factory, GameServices& services,
   for (int n = 1; n <= InventoryBar::kItems; ++n) factory.registerType<ItemClip>("Item" + std::to_string(n));
   registerRoomClasses(factory);
   registerPageClasses(factory);
-  // Hotspots are found where the rooms place them: every mv<N> child of a room container.
+  // Hotspots are found where the rooms place them: each listed close-up in its room's container.
   const platform::ClipLibrary& library = factory.library();
   const platform::ClipClass* main = library.find(Game::kMainTimeline);
   if (!main) return;
   for (const auto& layer : main->layers) {
-    bool isRoom = false;
-    for (const auto& room : kRooms) isRoom = isRoom || layer.name == room.container;
-    const platform::ClipClass* container = isRoom ? library.find(layer.className) : nullptr;
+    const RoomInfo* room = nullptr;
+    for (const auto& r : kRooms)
+      if (layer.name == r.container) room = &r;
+    const platform::ClipClass* container = room ? library.find(layer.className) : nullptr;
     if (!container) continue;
     for (const auto& child : container->layers)
-      if (child.kind == platform::LayerDef::Kind::Child && child.name.rfind("mv", 0) == 0 &&
+      if (child.kind == platform::LayerDef::Kind::Child && room->closeUpNamed(child.name) &&
           !factory.hasCreator(child.className))
         factory.registerType<HotspotClip>(child.className);
   }

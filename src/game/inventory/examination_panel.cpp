@@ -1,29 +1,14 @@
 #include "game/inventory/examination_panel.h"
 
+#include "game/inventory/items.h"
 #include "game/shell/main_timeline.h"
 #include "platform/display/button.h"
 
 namespace game {
 
 int ExaminationPanel::pageOf(int item) {
-  switch (item) {
-    case 15: return 2;
-    case 23: return 3;
-    case 42: return 4;
-    case 52: return 5;
-    case 2: return 6;
-    case 59: return 7;
-    case 26: return 8;
-    case 16: return 9;
-    case 48: return 10;
-    case 25: return 11;
-    case 34:
-    case 35: return 12;
-    case 60: return 13;
-    case 12: return 14;
-    case 55: return 15;
-    default: return 0;
-  }
+  const ItemInfo* info = itemInfo(item);
+  return info ? info->page : 0;
 }
 
 platform::Clip* ExaminationPanel::clip() { return ads_.findClip("panel"); }
@@ -55,9 +40,9 @@ bool ExaminationPanel::openFor(ItemClip& item) {
   const int shown = shownPage();
   const MyVar& m = ads_.my;
   bool opens = shown == 1 || shown == page;
-  if (item.id == 34) {
-    // Once a piece lies in the holder, the holder (item 35) opens the page and item 34 is
-    // only selected, to place the next piece.
+  if (item.id == item::SlidePiece) {
+    // Once a piece lies in the holder, the holder opens the page and the pieces are only
+    // selected, to place the next one.
     const bool placed = m.SlidepieceHitArr.isTrue(1) || m.SlidepieceHitArr.isTrue(2) || m.SlidepieceHitArr.isTrue(3);
     opens = shown == 1 && !placed;
   }
@@ -76,12 +61,12 @@ void ExaminationPanel::btncloserfuns() {
     const bool placed = m.SlidepieceHitArr.isTrue(1) || m.SlidepieceHitArr.isTrue(2) || m.SlidepieceHitArr.isTrue(3);
     if (placed && m.slidesNum == 0) {
       m.slidesNum = 1;
-      ads_.bar.subtakeInv(35);
+      ads_.bar.subtakeInv(item::SlideHolder);
     }
     if (m.slidesNum == 1) ads_.pieces.SlidepieceVis();
   } else if (page == 8 && m.OpenArr.isTrue(5)) {
     m.OpenArr.set(5, false);
-    if (ItemClip* machine = ads_.bar.item(26)) machine->clip("bb").gotoAndStop(2);
+    if (ItemClip* machine = ads_.bar.item(item::BpMachine)) machine->clip("bb").gotoAndStop(2);
   }
   ads_.bar.RemFun();
   close();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/inventory/item_clip.h"
+#include "game/inventory/items.h"
 #include "platform/display/clip_ref.h"
 #include "platform/time/virtual_clock.h"
 
@@ -15,7 +16,7 @@ class MainTimeline;
 // that scrolls when more are carried than fit.
 class InventoryBar {
  public:
-  static constexpr int kItems = 63;
+  static constexpr int kItems = item::kCount;
   static constexpr int kSlots = 48;
   static constexpr double kScrollStep = 342;
   static constexpr double kScrollLimit = -2392;  // mov_up1 scrolls while x is at least this

@@ -19,9 +19,9 @@ struct CountedInfo {
 
 const CountedInfo& info(Counted kind) {
   static const CountedInfo table[] = {
-      {10, &MyVar::TubeCount, &MyVar::TubeHitCount, &MyVar::TubeHitArr, 3},
-      {34, &MyVar::SlidepieceCount, &MyVar::SlidepieceHitCount, &MyVar::SlidepieceHitArr, 3},
-      {53, &MyVar::LensCount, &MyVar::LensHitCount, &MyVar::LensHitArr, 2},
+      {item::Tube, &MyVar::TubeCount, &MyVar::TubeHitCount, &MyVar::TubeHitArr, 3},
+      {item::SlidePiece, &MyVar::SlidepieceCount, &MyVar::SlidepieceHitCount, &MyVar::SlidepieceHitArr, 3},
+      {item::Lens, &MyVar::LensCount, &MyVar::LensHitCount, &MyVar::LensHitArr, 2},
   };
   return table[static_cast<int>(kind)];
 }
@@ -46,30 +46,28 @@ void MultiPiece::handBack(int item, const FlagArray& uses, int count) {
 
 void MultiPiece::Stand_Fun() {
   StandLookFun();
-  handBack(3, ads_.my.StandHitArr, 3);
+  handBack(item::Stand, ads_.my.StandHitArr, 3);
 }
 
 void MultiPiece::StandLookFun() {
-  ItemClip* stand = ads_.bar.item(3);
-  if (!stand) return;
-  const FlagArray& uses = ads_.my.StandHitArr;
-  stand->clip("bb").gotoAndStop(1 + (uses.isTrue(1) ? 1 : 0) + (uses.isTrue(2) ? 1 : 0));
+  if (ItemClip* stand = ads_.bar.item(item::Stand))
+    stand->clip("bb").gotoAndStop(itemInfo(item::Stand)->restoredLook(ads_.my));
 }
-void MultiPiece::Hammer_Fun() { handBack(18, ads_.my.HammerHitArr, 3); }
-void MultiPiece::Knife_Fun() { handBack(21, ads_.my.KnifeHitArr, 2); }
+void MultiPiece::Hammer_Fun() { handBack(item::Hammer, ads_.my.HammerHitArr, 3); }
+void MultiPiece::Knife_Fun() { handBack(item::Knife, ads_.my.KnifeHitArr, 2); }
 
 void MultiPiece::Flask_Fun() {
   if (!ads_.my.FlaskHitArr.isTrue(2)) return;
-  if (ItemClip* clip = ads_.bar.item(48)) clip->visible = true;
-  ads_.bar.subtakeInv(48);
+  if (ItemClip* clip = ads_.bar.item(item::NewFlask)) clip->visible = true;
+  ads_.bar.subtakeInv(item::NewFlask);
 }
 
 void MultiPiece::Zoomlens_Fun() {
   MyVar& m = ads_.my;
   if (!m.zoomlens_hitted) return;
   m.zoomlens_hitted = false;
-  if (ItemClip* lens = ads_.bar.item(58)) lens->visible = true;
-  ads_.bar.subtakeInv(58);
+  if (ItemClip* lens = ads_.bar.item(item::ZoomLens)) lens->visible = true;
+  ads_.bar.subtakeInv(item::ZoomLens);
 }
 
 int MultiPiece::count(Counted kind) const { return ads_.my.*info(kind).count; }
@@ -147,7 +145,7 @@ void MultiPiece::withdraw(std::initializer_list<int> items) {
 }
 
 void MultiPiece::SlidepieceVis() {
-  ItemClip* holder = ads_.bar.item(35);
+  ItemClip* holder = ads_.bar.item(item::SlideHolder);
   if (!holder) return;
   const MyVar& m = ads_.my;
   const bool treated[4] = {false, m.InjectionHitArr.isTrue(2), m.ToothHitArr.isTrue(2), m.ToothHitArr.isTrue(3)};

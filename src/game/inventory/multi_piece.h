@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 
+#include "game/inventory/items.h"
 #include "game/shell/flag_array.h"
 
 namespace game {
@@ -55,28 +56,28 @@ class MultiPiece {
   // Withdrawals: the item leaves the bar without a sound, a lock change or a save.
   void withdraw(int item) { withdraw({item}); }
   void withdraw(std::initializer_list<int> items);
-  void Cap1TakeFun() { withdraw(2); }
-  void StandTakeFun() { withdraw(3); }
-  void TubeTakeFun() { withdraw(10); }
-  void Book1TakeFun() { withdraw(12); }
-  void Gulcosebottle1TakeFun() { withdraw(15); }
-  void KeyrodTakeFun() { withdraw(16); }
-  void HammerTakeFun() { withdraw(18); }
-  void KnifeTakeFun() { withdraw(21); }
-  void Hookpiece2TakeFun() { withdraw(23); }
-  void Card1TakeFun() { withdraw(25); }
-  void BpmachineTakeFun() { withdraw(26); }
-  void SlidepieceTakeFun() { withdraw(34); }
-  void SlidepiecesTakeFun() { withdraw(35); }
-  void SlideNewPiecesTakeFun() { withdraw({36, 37, 38}); }
-  void StethoscopeTakeFun() { withdraw(42); }
-  void NewFlaskTakeFun() { withdraw(48); }
-  void LensboxTakeFun() { withdraw(52); }
-  void LensTakeFun() { withdraw(53); }
-  void Pump1TakeFun() { withdraw(55); }
-  void ZoomlensTakeFun() { withdraw(58); }
-  void Greenbottle2TakeFun() { withdraw(59); }
-  void Lighter1TakeFun() { withdraw(60); }
+  void Cap1TakeFun() { withdraw(item::Cap); }
+  void StandTakeFun() { withdraw(item::Stand); }
+  void TubeTakeFun() { withdraw(item::Tube); }
+  void Book1TakeFun() { withdraw(item::Book); }
+  void Gulcosebottle1TakeFun() { withdraw(item::GlucoseBottle); }
+  void KeyrodTakeFun() { withdraw(item::KeyRod); }
+  void HammerTakeFun() { withdraw(item::Hammer); }
+  void KnifeTakeFun() { withdraw(item::Knife); }
+  void Hookpiece2TakeFun() { withdraw(item::HookPiece2); }
+  void Card1TakeFun() { withdraw(item::Card); }
+  void BpmachineTakeFun() { withdraw(item::BpMachine); }
+  void SlidepieceTakeFun() { withdraw(item::SlidePiece); }
+  void SlidepiecesTakeFun() { withdraw(item::SlideHolder); }
+  void SlideNewPiecesTakeFun() { withdraw({item::Slide1, item::Slide2, item::Slide3}); }
+  void StethoscopeTakeFun() { withdraw(item::Stethoscope); }
+  void NewFlaskTakeFun() { withdraw(item::NewFlask); }
+  void LensboxTakeFun() { withdraw(item::LensBox); }
+  void LensTakeFun() { withdraw(item::Lens); }
+  void Pump1TakeFun() { withdraw(item::Pump1); }
+  void ZoomlensTakeFun() { withdraw(item::ZoomLens); }
+  void Greenbottle2TakeFun() { withdraw(item::GreenBottle2); }
+  void Lighter1TakeFun() { withdraw(item::Lighter1); }
 
   void SlidepieceVis();
   // The stand's look: its tag counts the two uses away from the ward; once both are done

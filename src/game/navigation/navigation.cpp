@@ -20,7 +20,7 @@ HotspotClip* Navigation::hotspot(int closeUp) {
   const RoomInfo* room = roomOfCloseUp(closeUp);
   platform::Clip* box = room ? container(room->index) : nullptr;
   if (!box) return nullptr;
-  return dynamic_cast<HotspotClip*>(box->findClip("mv" + std::to_string(closeUp)));
+  return dynamic_cast<HotspotClip*>(box->findClip(room->closeUp(closeUp)->hotspot));
 }
 
 void Navigation::roomEntry(int frame) {
@@ -97,16 +97,14 @@ void Navigation::Bg_Fun(int roomIndex) {
   if (!box) return;  // the room is not on screen: nothing to make live
   const RoomInfo& room = kRooms[roomIndex - 1];
   const MyVar& my = ads_.my;
-  for (int n = room.firstCloseUp; n <= room.lastCloseUp; ++n) {
-    auto* spot = dynamic_cast<HotspotClip*>(box->findClip("mv" + std::to_string(n)));
+  for (const CloseUp& closeUp : room.closeUps()) {
+    auto* spot = dynamic_cast<HotspotClip*>(box->findClip(closeUp.hotspot));
     if (!spot) continue;
     spot->tabEnabled = false;
-    bool gate = true;
-    if (n == 4) gate = my.StandHitArr.isTrue(3) && my.GulcosebottleHitArr.isTrue(1);
-    if (n == 29) gate = my.tape1Num == 1;
-    if (spot->currentFrame() == 1 && my.FrmArr.isFalse(n) && gate) {
+    const bool gateOpen = !closeUp.opens || closeUp.opens(my);
+    if (spot->currentFrame() == 1 && my.FrmArr.isFalse(closeUp.number) && gateOpen) {
       spot->ind = box->childIndex(spot);
-      spot->cont = n;
+      spot->cont = closeUp.number;
       platform::makeButton(*spot, PointerEventType::Click, "bg_fun", [this, roomIndex, spot] { bg_fun(roomIndex, *spot); });
     }
   }
@@ -144,29 +142,11 @@ void Navigation::coverRoom(bool covered) {
   }
 }
 
-bool Navigation::leaveResets(const RoomInfo& room, bool zoomLens) {
-  MyVar& my = ads_.my;
+void Navigation::leaveResets(const RoomInfo& room, bool walkingAway) {
   HotspotClip* open = ads_.MClip.get();
-  if (!open || open->currentLabel() != "a2") return false;
-  const std::string label = room.label;
-  if (label == "f4" && open->name == "mv25" && !my.SlideDone) {
-    ads_.bar.RemFun();
-    my.SlideNewpieceCheckCount = 0;
-    my.SlideNewpieceHitCount = 0;
-    for (int k = 1; k <= 3; ++k) my.SlideNewpieceHitArr.set(k, false);
-    for (int item : {36, 37, 38})
-      if (ItemClip* clip = ads_.bar.item(item)) clip->visible = true;
-    return true;
-  }
-  if (label == "f3" && open->name == "mv22" && !my.PumpDone) {
-    my.PumpCount = 0;
-    return true;
-  }
-  if (zoomLens && label == "main" && open->name == "mv2" && !my.XrayDone) {
-    ads_.pieces.Zoomlens_Fun();
-    return true;
-  }
-  return false;
+  if (!open || open->currentLabel() != "a2") return;
+  const CloseUp* closeUp = room.closeUpNamed(open->name);
+  if (closeUp && closeUp->onLeave && (walkingAway || closeUp->leftOnContinue)) closeUp->onLeave(ads_.playContext);
 }
 
 void Navigation::Down_btnFun() {

@@ -26,9 +26,9 @@ class Navigation {
   void bg_fun(int room, HotspotClip& hotspot);    // bg1_fun .. bg6_fun
   void BlackTweenFun1();
   void BlackTweenFun();
-  // Drops half-done work of the open close-up when it is left: the slide order of mv25 and
-  // the pump strokes of mv22, and with `zoomLens` the lent lens of mv2. True if one applied.
-  bool leaveResets(const RoomInfo& room, bool zoomLens);
+  // Drops half-done work of the open close-up as its own list entry says: on leaving it
+  // (`walkingAway`) or on continuing a game saved with it open.
+  void leaveResets(const RoomInfo& room, bool walkingAway);
 
   // An open close-up covers its room: nothing else in the container takes a tap, whatever
   // gaps its art leaves.

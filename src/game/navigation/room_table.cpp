@@ -1,15 +1,31 @@
 #include "game/navigation/room_table.h"
 
+#include <algorithm>
+
+#include "game/rooms/room_classes.h"
+
 namespace game {
 
 const RoomInfo kRooms[6] = {
-    {1, 4, "main", "Clip1", 1, 5, "f1", nullptr},
-    {2, 5, "f1", "Clip2", 6, 10, "f2", "main"},
-    {3, 6, "f2", "Clip3", 11, 18, "f3", "f1"},
-    {4, 7, "f3", "Clip4", 19, 24, "f5", "f2"},
-    {5, 8, "f4", "Clip5", 25, 29, "f2", nullptr},
-    {6, 9, "f5", "Clip6", 30, 35, nullptr, "f3"},
+    {1, 4, "main", "Clip1", mainCloseUps, "f1", nullptr},
+    {2, 5, "f1", "Clip2", f1CloseUps, "f2", "main"},
+    {3, 6, "f2", "Clip3", f2CloseUps, "f3", "f1"},
+    {4, 7, "f3", "Clip4", f3CloseUps, "f5", "f2"},
+    {5, 8, "f4", "Clip5", f4CloseUps, "f2", nullptr},
+    {6, 9, "f5", "Clip6", f5CloseUps, nullptr, "f3"},
 };
+
+const CloseUp* RoomInfo::closeUp(int number) const {
+  for (const CloseUp& c : closeUps())
+    if (c.number == number) return &c;
+  return nullptr;
+}
+
+const CloseUp* RoomInfo::closeUpNamed(const std::string& hotspot) const {
+  for (const CloseUp& c : closeUps())
+    if (hotspot == c.hotspot) return &c;
+  return nullptr;
+}
 
 const RoomInfo* roomByFrame(int frame) {
   for (const auto& r : kRooms)
@@ -27,6 +43,13 @@ const RoomInfo* roomOfCloseUp(int closeUp) {
   for (const auto& r : kRooms)
     if (r.hasCloseUp(closeUp)) return &r;
   return nullptr;
+}
+
+int highestCloseUp() {
+  int highest = 0;
+  for (const auto& r : kRooms)
+    for (const CloseUp& c : r.closeUps()) highest = std::max(highest, c.number);
+  return highest;
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/navigation/room_table.h"
 #include "game/shell/flag_array.h"
 
 namespace game {
@@ -16,7 +17,7 @@ struct MyVar {
   bool monopen = false, monVal = false, Hint_clicked = false;
   bool yes_Clicked = false, no_Clicked = false, screenDismiss = false;
 
-  FlagArray FrmArr{36};  // element N "true": close-up N no longer opens
+  FlagArray FrmArr{highestCloseUp() + 1};  // element N "true": close-up N no longer opens
 
   FlagArray CutterTakeArr{3}, CutterHitArr{3}, TubeTakeArr{4}, TubeHitArr{4};
   FlagArray InjectionTakeArr{3}, InjectionHitArr{3}, TeethTakeArr{3}, ToothHitArr{4}, StandHitArr{4};

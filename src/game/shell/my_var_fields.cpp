@@ -7,7 +7,7 @@ namespace game {
 
 const IntField kMyVarInts[] = {
     {"lastFrame", &MyVar::lastFrame, 4, 10},
-    {"TopCount", &MyVar::TopCount, 0, 35},
+    {"TopCount", &MyVar::TopCount, 0, highestCloseUp()},
     {"cframe", &MyVar::cframe, 1, 10},
     {"spoon1Num", &MyVar::spoon1Num, 0, 1},
     {"cap1Num", &MyVar::cap1Num, 0, 1},

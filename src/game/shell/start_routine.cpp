@@ -1,5 +1,6 @@
 // The start routine: once per play-through, on the first entry into a room view.
 #include "game/inventory/item_clip.h"
+#include "game/inventory/items.h"
 #include "game/shell/main_timeline.h"
 
 namespace game {
@@ -15,25 +16,9 @@ void setLook(MainTimeline& ads, int item, int frame) {
 }  // namespace
 
 void MainTimeline::restoreItemLooks() {
-  const MyVar& m = my;
-  pieces.StandLookFun();
-  if (m.steel1_hitted) setLook(*this, 15, 2);
-  if (m.HookpieceHitTakeArr.isTrue(1)) setLook(*this, 23, 2);
-  if (m.OpenArr.isTrue(3)) setLook(*this, 2, 2);
-  if (m.cloth1_hitted) setLook(*this, 59, m.LighterHitArr.isTrue(1) ? 3 : 2);
-  if (m.KnifeHitArr.isTrue(1)) setLook(*this, 26, 2);
-  if (m.CutterHitArr.isTrue(1)) setLook(*this, 16, 2);
-  if (m.AcidHitArr.isTrue(1)) {
-    const int look = m.OpenArr.isTrue(10)     ? 7
-                     : m.AcidHitArr.isTrue(3) ? 6
-                     : m.OpenArr.isTrue(9)    ? 5
-                     : m.AcidHitArr.isTrue(2) ? 4
-                     : m.OpenArr.isTrue(8)    ? 3
-                                              : 2;
-    setLook(*this, 48, look);
-  }
-  if (m.OpenArr.isTrue(4)) setLook(*this, 25, 2);
-  // Slides: item 35 is handed over if a piece lies placed but it never reached the bar,
+  for (const ItemInfo& info : allItems())
+    if (const int look = info.restoredLook ? info.restoredLook(my) : 0) setLook(*this, info.id, look);
+  // Slides: the holder is handed over if a piece lies placed but it never reached the bar,
   // and only while a prepared slide is still to be taken from it: once all are taken it
   // has been used up, whatever slidesNum says.
   const bool piecePlaced =
@@ -42,12 +27,9 @@ void MainTimeline::restoreItemLooks() {
       !my.SlidepieceTakeArr.isTrue(4) || !my.SlidepieceTakeArr.isTrue(5) || !my.SlidepieceTakeArr.isTrue(6);
   if (piecePlaced && slideLeft && my.slidesNum == 0) {
     my.slidesNum = 1;
-    bar.subtakeInv(35);
+    bar.subtakeInv(item::SlideHolder);
   }
   if (my.slidesNum == 1) pieces.SlidepieceVis();
-  if (m.OpenArr.isTrue(11)) setLook(*this, 60, 2);
-  if (m.OpenArr.isTrue(1)) setLook(*this, 12, 2);
-  if (m.plaster1_hitted) setLook(*this, 55, 2);
 }
 
 void MainTimeline::coomonfunscalls() {

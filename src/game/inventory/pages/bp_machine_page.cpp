@@ -1,12 +1,7 @@
 #include "game/inventory/pages/pages_two_to_eight.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
-
-namespace {
-constexpr int kMachine = 26;
-constexpr int kKnife = 21;
-}  // namespace
 
 BpMachinePage::BpMachinePage(const platform::ClipClass& cls, platform::ClipFactory& factory)
     : ContentClip(cls, factory) {
@@ -15,22 +10,23 @@ BpMachinePage::BpMachinePage(const platform::ClipClass& cls, platform::ClipFacto
       gotoAndStop("a2");
       return;
     }
-    armSlot("box1", {{kKnife, [this] { return my().KnifeHitArr.isFalse(1); }, [this] { my().KnifeHitArr.set(1, true); },
-                      [this] {
-                        // The cut shows briefly; the knife then comes back to the bar on "a2".
-                        fadeIn("ncNew", 400, [this] {
-                          tweenTo("ncNew", 300, {.alpha = 0.0}, [this] {
-                            releaseInput();
-                            gotoAndStop("a2");
-                          });
-                        });
-                      }}},
+    armSlot("box1",
+            {{item::Knife, [this] { return my().KnifeHitArr.isFalse(1); }, [this] { my().KnifeHitArr.set(1, true); },
+              [this] {
+                // The cut shows briefly; the knife then comes back to the bar on "a2".
+                fadeIn("ncNew", 400, [this] {
+                  tweenTo("ncNew", 300, {.alpha = 0.0}, [this] {
+                    releaseInput();
+                    gotoAndStop("a2");
+                  });
+                });
+              }}},
             "ncNew");
   });
   rest("a2", [this] { doorStage(); });
   rest("a3", [this] {
     my().AcidClue = true;
-    setLook(kMachine, 3);
+    setLook(item::BpMachine, 3);
   });
 }
 
@@ -38,7 +34,7 @@ void BpMachinePage::doorStage() {
   MyVar& m = my();
   if (m.KnifeHitArr.isTrue(1) && !m.knife1_hitted) {
     m.knife1_hitted = true;
-    ads().pieces.Knife_Fun();
+    context().pieces.Knife_Fun();
   }
   // After its last use the knife is withdrawn rather than taken, and no spin-in releases input.
   if (m.KnifeHitArr.isTrue(1) && m.KnifeHitArr.isTrue(2)) releaseInput();
@@ -46,9 +42,9 @@ void BpMachinePage::doorStage() {
     gotoAndStop("a3");
     return;
   }
-  setLook(kMachine, 2);
+  setLook(item::BpMachine, 2);
   arm("open5door", [this] {
-    ads().bar.RemFun();
+    context().bar.RemFun();
     my().OpenArr.set(5, true);
     disarm("open5door");
     gotoAndStop("a3");

@@ -1,14 +1,10 @@
 #include "game/inventory/pages/page_kinds.h"
 #include "game/inventory/pages/pages_two_to_eight.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
 namespace {
-constexpr int kGreenBottle = 59;
-constexpr int kCloth = 30;
-constexpr int kLighter = 61;
-constexpr int kGreenBottle3 = 62;
 constexpr const char* kDecorations[] = {"gb1", "gb2", "gb3", "gb4"};
 }  // namespace
 
@@ -20,7 +16,7 @@ GreenBottlePage::GreenBottlePage(const platform::ClipClass& cls, platform::ClipF
       return;
     }
     armSlot("box1",
-            {{kCloth, [this] { return !my().cloth1_hitted; }, [this] { my().cloth1_hitted = true; },
+            {{item::Cloth, [this] { return !my().cloth1_hitted; }, [this] { my().cloth1_hitted = true; },
               [this] { fadeIn("ncNew", 500, [this] { settleOn("a2"); }); }}},
             "ncNew");
   });
@@ -35,8 +31,8 @@ void GreenBottlePage::lighterStage() {
     return;
   }
   releaseInput();
-  setLook(kGreenBottle, 2);
-  armSlot("box2", {{kLighter, [this] { return my().LighterHitArr.isFalse(1); },
+  setLook(item::GreenBottle2, 2);
+  armSlot("box2", {{item::Lighter2, [this] { return my().LighterHitArr.isFalse(1); },
                     [this] { my().LighterHitArr.set(1, true); }, [this] { gotoAndPlay("a3"); }}});
 }
 
@@ -49,13 +45,13 @@ void GreenBottlePage::bottleStage() {
     hideAll();
     return;
   }
-  armPickup("greenbottle3", {kGreenBottle3, [this] { return my().GreenbottleTakeArr.isTrue(3); },
+  armPickup("greenbottle3", {item::GreenBottle3, [this] { return my().GreenbottleTakeArr.isTrue(3); },
                              [this, hideAll] {
                                my().GreenbottleTakeArr.set(3, true);
                                hideAll();
                              },
-                             [this] { handOverReward(ads(), kGreenBottle, kGreenBottle3); }});
-  setLook(kGreenBottle, 3);
+                             [this] { handOverReward(context(), item::GreenBottle2, item::GreenBottle3); }});
+  setLook(item::GreenBottle2, 3);
 }
 
 }  // namespace game

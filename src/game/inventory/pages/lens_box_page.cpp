@@ -2,12 +2,11 @@
 
 #include "game/inventory/item_clip.h"
 #include "game/inventory/pages/pages_two_to_eight.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
 namespace {
-constexpr int kLensBox = 52;
 constexpr int kLenses = 2;
 std::string lid(int k) { return "lid" + std::to_string(k); }
 std::string lens(int k) { return "lens" + std::to_string(k); }
@@ -17,7 +16,7 @@ std::string lens(int k) { return "lens" + std::to_string(k); }
 LensBoxPage::LensBoxPage(const platform::ClipClass& cls, platform::ClipFactory& factory) : ContentClip(cls, factory) {
   rest(1, [this] {
     MyVar& m = my();
-    ItemClip* box = ads().bar.item(kLensBox);
+    ItemClip* box = context().bar.item(item::LensBox);
     for (int k = 1; k <= kLenses; ++k) {
       if (!m.LidTakeArr.isTrue(k)) continue;
       clip(lid(k)).gotoAndStop(2);
@@ -36,11 +35,11 @@ LensBoxPage::LensBoxPage(const platform::ClipClass& cls, platform::ClipFactory& 
 
 void LensBoxPage::openLid(int k) {
   if (clip(lid(k)).currentFrame() != 1) return;
-  ads().bar.RemFun();
+  context().bar.RemFun();
   my().LidTakeArr.set(k, true);
   disarm(lid(k));
   clip(lid(k)).gotoAndStop(2);
-  if (ItemClip* box = ads().bar.item(kLensBox)) box->clip("bb." + lid(k)).gotoAndStop(2);
+  if (ItemClip* box = context().bar.item(item::LensBox)) box->clip("bb." + lid(k)).gotoAndStop(2);
   arm(lens(k), [this, k] { takeLens(k); });
 }
 
@@ -51,12 +50,12 @@ void LensBoxPage::takeLens(int k) {
   m.LensTakeArr.set(k, true);
   disarm(lens(k));
   object(lens(k)).visible = false;
-  if (ItemClip* box = ads().bar.item(kLensBox)) box->object("bb." + lens(k)).visible = false;
-  ads().pieces.pickUpPiece(Counted::Lens);
+  if (ItemClip* box = context().bar.item(item::LensBox)) box->object("bb." + lens(k)).visible = false;
+  context().pieces.pickUpPiece(Counted::Lens);
   // The first lens leaves the page open for the second; the second empties the box.
   if (m.LensTakeCount == kLenses) {
-    ads().pieces.LensboxTakeFun();
-    ads().panel.panel_close();
+    context().pieces.LensboxTakeFun();
+    context().panel.panel_close();
   }
 }
 

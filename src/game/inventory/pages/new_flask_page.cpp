@@ -3,13 +3,11 @@
 #include <array>
 
 #include "game/inventory/pages/page_kinds.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
 namespace {
-constexpr int kNewFlask = 48;
-constexpr int kFlaskThree = 49;
 constexpr platform::Millis kPourMs = 500;
 }  // namespace
 
@@ -34,9 +32,9 @@ struct NewFlaskPage::AcidStep {
 namespace {
 
 const std::array<NewFlaskPage::AcidStep, 3> kSteps = {{
-    {nullptr, "box1", 46, 1, "ncNew1", 8, 0, 2, "a2", 2, 30, "a3", true, false},
-    {"a3", "box2", 45, 2, "ncNew2", 9, 3, 4, "a4", 32, 63, "a5", false, false},
-    {"a5", "box3", 47, 3, "ncNew3", 10, 5, 6, "a6", 65, 94, "a7", false, true},
+    {nullptr, "box1", item::Acid2, 1, "ncNew1", 8, 0, 2, "a2", 2, 30, "a3", true, false},
+    {"a3", "box2", item::Acid1, 2, "ncNew2", 9, 3, 4, "a4", 32, 63, "a5", false, false},
+    {"a5", "box3", item::Acid3, 3, "ncNew3", 10, 5, 6, "a6", 65, 94, "a7", false, true},
 }};
 
 }  // namespace
@@ -67,7 +65,7 @@ void NewFlaskPage::restOn(const AcidStep& step) {
     object(step.overlay).alpha = 0;
     return;
   }
-  if (step.lookWaiting) setLook(kNewFlask, step.lookWaiting);
+  if (step.lookWaiting) setLook(item::NewFlask, step.lookWaiting);
   armTarget(step);
 }
 
@@ -77,7 +75,7 @@ void NewFlaskPage::armTarget(const AcidStep& step) {
             [this, &step] { my().AcidHitArr.set(step.acidFlag, true); },
             [this, &step] {
               fadeIn(step.overlay, kPourMs, [this, &step] {
-                setLook(kNewFlask, step.lookFilled);
+                setLook(item::NewFlask, step.lookFilled);
                 doorReady(step);
               });
             }}},
@@ -90,10 +88,10 @@ void NewFlaskPage::doorReady(const AcidStep& step) {
   object(step.target).visible = false;
   object(step.overlay).alpha = 1;
   arm(step.overlay, [this, &step] {
-    ads().bar.RemFun();
+    context().bar.RemFun();
     my().OpenArr.set(step.doorFlag, true);
     disarm(step.overlay);
-    if (step.lastDoor) ads().pieces.BpmachineTakeFun();
+    if (step.lastDoor) context().pieces.BpmachineTakeFun();
     gotoAndPlay(step.animation);
   });
 }
@@ -104,9 +102,9 @@ void NewFlaskPage::offerFlask() {
     return;
   }
   armPickup("flask3",
-            {kFlaskThree, [this] { return my().FlaskTakeArr.isTrue(3); }, [this] { my().FlaskTakeArr.set(3, true); },
-             [this] { handOverReward(ads(), kNewFlask, kFlaskThree); }});
-  setLook(kNewFlask, 7);
+            {item::Flask3, [this] { return my().FlaskTakeArr.isTrue(3); }, [this] { my().FlaskTakeArr.set(3, true); },
+             [this] { handOverReward(context(), item::NewFlask, item::Flask3); }});
+  setLook(item::NewFlask, 7);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 
 namespace game {
 
-// The new flask (item 48): three acids poured in a fixed order, each followed by a door of
-// its stand that opens with a short animation; behind the third door lies flask 3 (item 49).
+// The new flask: three acids poured in a fixed order, each followed by a door of
+// its stand that opens with a short animation; behind the third door lies flask 3.
 // Nothing on the page reacts before the acid order has been read off the BP machine.
 class NewFlaskPage : public ContentClip {
  public:

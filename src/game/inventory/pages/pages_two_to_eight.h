@@ -3,14 +3,14 @@
 
 namespace game {
 
-// Page 4, the stethoscope (item 42): the steel rod tangled in it is taken out.
+// Page 4, the stethoscope: the steel rod tangled in it is taken out.
 class StethoscopePage : public ContentClip {
  public:
   static constexpr const char* kClassName = "FFFSymbol4copy_78";
   StethoscopePage(const platform::ClipClass& cls, platform::ClipFactory& factory);
 };
 
-// Page 5, the lens box (item 52): two lids, a lens under each; both lenses taken empty it.
+// Page 5, the lens box: two lids, a lens under each; both lenses taken empty it.
 class LensBoxPage : public ContentClip {
  public:
   static constexpr const char* kClassName = "FFFSymbol5copy_80";
@@ -21,7 +21,7 @@ class LensBoxPage : public ContentClip {
   void takeLens(int k);
 };
 
-// Page 7, green bottle 2 (item 59): the cloth goes round its neck, the lighter burns the seal
+// Page 7, green bottle 2: the cloth goes round its neck, the lighter burns the seal
 // off, and green bottle 3 is what is left to take.
 class GreenBottlePage : public ContentClip {
  public:
@@ -33,7 +33,7 @@ class GreenBottlePage : public ContentClip {
   void bottleStage();
 };
 
-// Page 8, the BP machine (item 26): the knife cuts its sealing strap, the compartment door
+// Page 8, the BP machine: the knife cuts its sealing strap, the compartment door
 // opens on the note that gives the acid order.
 class BpMachinePage : public ContentClip {
  public:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/rooms/patterns/flag_ref.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -17,9 +17,9 @@ struct Treatment {
   FlagRef done;
 };
 const Treatment kTreatments[kPositions] = {
-    {32, {&MyVar::InjectionHitArr, 2}},
-    {31, {&MyVar::ToothHitArr, 2}},
-    {6, {&MyVar::ToothHitArr, 3}},
+    {item::Injection2, {&MyVar::InjectionHitArr, 2}},
+    {item::Teeth2, {&MyVar::ToothHitArr, 2}},
+    {item::Teeth1, {&MyVar::ToothHitArr, 3}},
 };
 const Treatment& treatment(int p) { return kTreatments[p - 1]; }
 
@@ -29,7 +29,7 @@ bool allTreated(const MyVar& m) {
   return true;
 }
 
-// The prepared slide of position p: child slidepiece<p+3>, taken flag SlidepieceTakeArr[p+3], item 35+p.
+// The prepared slide of position p: child slidepiece<p+3>, taken flag SlidepieceTakeArr[p+3].
 int preparedIndex(int p) { return p + 3; }
 
 }  // namespace
@@ -61,12 +61,12 @@ void SlidePosition::fun1() {
   }
   releaseInput();
   if (!allTreated(my())) return;
-  armPickup(preparedSlide(), {35 + position_, [this, k] { return my().SlidepieceTakeArr.isTrue(k); },
+  armPickup(preparedSlide(), {preparedSlideItem(position_), [this, k] { return my().SlidepieceTakeArr.isTrue(k); },
                               [this, k] { my().SlidepieceTakeArr.set(k, true); },
                               [this] {
-                                MainTimeline& a = ads();
+                                PlayContext& a = context();
                                 a.pieces.SlidepieceVis();
-                                a.bar.subtakeInv(35 + position_);
+                                a.bar.subtakeInv(preparedSlideItem(position_));
                                 const FlagArray& taken = a.my.SlidepieceTakeArr;
                                 if (taken.isTrue(4) && taken.isTrue(5) && taken.isTrue(6)) {
                                   a.pieces.SlidepiecesTakeFun();
@@ -99,11 +99,11 @@ void SlideHolderPage::armHolder() {
 }
 
 void SlideHolderPage::placePiece() {
-  if (!selected(34) || my().SlidepieceCount < 1) return;
-  const int p = ads().pieces.placePiece(Counted::Slidepiece);
+  if (!selected(item::SlidePiece) || my().SlidepieceCount < 1) return;
+  const int p = context().pieces.placePiece(Counted::Slidepiece);
   if (p == 0) return;
   positionClip(p).visible = true;
-  ads().pieces.SlidepieceVis();
+  context().pieces.SlidepieceVis();
   armHolder();
   applyTreatments();
 }
@@ -119,11 +119,11 @@ void SlideHolderPage::applyTreatments() {
     armSlot(slot, {{slideTreatmentItem(p), [this, p] { return treatment(p).done.isUnset(my()); },
                     [this, p] { treatment(p).done.set(my()); },
                     [this, p] {
-                      ads().pieces.SlidepieceVis();
+                      context().pieces.SlidepieceVis();
                       positionClip(p).gotoAndPlay("a2");
                     }}});
   }
-  ads().pieces.SlidepieceVis();
+  context().pieces.SlidepieceVis();
 }
 
 // Showing "a3" on a position already there changes nothing, so the positions' own "a3"

@@ -7,7 +7,7 @@ namespace game {
 
 // One of the holder's three positions (`box1.slidepiece1..3`): a blank slide that a
 // treatment item prepares in a short animation ("a2"), resting on "a3" with the prepared
-// slide (item 36, 37 or 38) ready to take once all three positions are treated.
+// slide (item::Slide1..Slide3) ready to take once all three positions are treated.
 class SlidePosition : public ContentClip {
  public:
   SlidePosition(const platform::ClipClass& cls, platform::ClipFactory& factory, int position);
@@ -21,7 +21,7 @@ class SlidePosition : public ContentClip {
   int position_;
 };
 
-// The slide holder (items 34 and 35): pieces of item 34 are placed into the holder
+// The slide holder: slide pieces are placed into the holder
 // `box1` one per tap, each position is treated with its own item, and the prepared
 // slides are taken out once all three are treated.
 class SlideHolderPage : public ContentClip {

@@ -1,14 +1,14 @@
 #include "game/inventory/pages/page_kinds.h"
 #include "game/inventory/pages/pages_two_to_eight.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
 StethoscopePage::StethoscopePage(const platform::ClipClass& cls, platform::ClipFactory& factory)
     : ContentClip(cls, factory) {
   rest(1, [this] {
-    armPickup("steelrod", {43, [this] { return my().steelrodNum == 1; }, [this] { my().steelrodNum = 1; },
-                           [this] { handOverReward(ads(), 42, 43); }});
+    armPickup("steelrod", {item::SteelRod, [this] { return my().steelrodNum == 1; }, [this] { my().steelrodNum = 1; },
+                           [this] { handOverReward(context(), item::Stethoscope, item::SteelRod); }});
   });
 }
 

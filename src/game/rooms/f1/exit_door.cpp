@@ -2,7 +2,7 @@
 // the light beyond leads to the end page.
 #include "game/rooms/f1/f1_room.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ class ExitDoor : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{62, [this] { return my().GreenbottleHitArr.isFalse(2); },
+      armSlot("box1", {{item::GreenBottle3, [this] { return my().GreenbottleHitArr.isFalse(2); },
                         [this] { my().GreenbottleHitArr.set(2, true); }, [this] { gotoAndPlay("a2"); }}});
     });
     stretch(2, 37);
@@ -27,15 +27,13 @@ class ExitDoor : public ContentClip {
         gotoAndStop("a5");
         return;
       }
-      armSlot("box2", {{63, [this] { return !my().gasfiller_hitted; }, [this] { my().gasfiller_hitted = true; },
-                        [this] { gotoAndPlay("a4"); }}});
+      armSlot("box2", {{item::GasFiller, [this] { return !my().gasfiller_hitted; },
+                        [this] { my().gasfiller_hitted = true; }, [this] { gotoAndPlay("a4"); }}});
     });
     onFrame(kEndOfPlayFrame, [this] { endOfPlay(); });
     rest(kOpenFrame, [this] {
-      MainTimeline& a = ads();
       releaseInput();
-      a.bar.allremovedfuns();
-      a.gotoAndStop("finalpages");
+      context().showEndPage();
     });
     rest("a5", [] {});
   }
@@ -43,15 +41,10 @@ class ExitDoor : public ContentClip {
  private:
   // The game is won: nothing more may be done in the rooms, and the clock stops.
   void endOfPlay() {
-    MainTimeline& a = ads();
     blockInput();
     // The light beyond the door is to fill the whole room.
     if (platform::DisplayObject* room = parent()) room->raiseToTop(this);
-    a.object("Right_btn").visible = false;
-    a.object("Left_btn").visible = false;
-    a.adverts.stopAdvertTick(a);
-    a.f.gameStatus = true;
-    a.bar.allremovedfuns();
+    context().endOfPlay();
   }
 };
 

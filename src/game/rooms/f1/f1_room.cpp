@@ -3,7 +3,7 @@
 
 #include "game/rooms/patterns/content_clip.h"
 #include "game/rooms/room_classes.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ class F1Room : public ContentClip {
  public:
   F1Room(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("weight1", {28, [this] { return my().weight1Num == 1; }, [this] { my().weight1Num = 1; }});
+      armPickup("weight1", {item::Weight, [this] { return my().weight1Num == 1; }, [this] { my().weight1Num = 1; }});
     });
   }
 };
@@ -28,6 +28,18 @@ void registerF1Room(platform::ClipFactory& factory) {
   registerF1LampLenses(factory);
   registerF1WheelAndKeyRod(factory);
   registerF1Exit(factory);
+}
+
+// The room's close-ups, each with its own rules (see close_up.h).
+std::span<const CloseUp> f1CloseUps() {
+  static constexpr CloseUp list[] = {
+      {6, "mv6"},    // the steriliser
+      {7, "mv7"},    // the tube rack and the tablet wells
+      {8, "mv8"},    // the twin-lens lamp
+      {9, "mv9"},    // the gas valve
+      {10, "mv10"},  // the key box
+  };
+  return list;
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // Close-up 6: the steriliser takes flask 3 and opens on cutter 2 and the brush.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f1/f1_room.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -29,16 +29,18 @@ class SteriliserContent : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{49, [this] { return my().FlaskHitArr.isFalse(3); }, [this] { my().FlaskHitArr.set(3, true); },
-                        [this] { gotoAndPlay("a2"); }}});
+      armSlot("box1", {{item::Flask3, [this] { return my().FlaskHitArr.isFalse(3); },
+                        [this] { my().FlaskHitArr.set(3, true); }, [this] { gotoAndPlay("a2"); }}});
     });
     stretch(2, 26);
     rest("a3", [this] {
-      armPickup("cutter2", {50, [this] { return my().CutterTakeArr.isTrue(2); }, [this] {
+      armPickup("cutter2", {item::Cutter2, [this] { return my().CutterTakeArr.isTrue(2); },
+                            [this] {
                               my().CutterTakeArr.set(2, true);
                               finishWhenEmpty();
                             }});
-      armPickup("brush1", {51, [this] { return my().brush1Num == 1; }, [this] {
+      armPickup("brush1", {item::Brush, [this] { return my().brush1Num == 1; },
+                           [this] {
                              my().brush1Num = 1;
                              finishWhenEmpty();
                            }});

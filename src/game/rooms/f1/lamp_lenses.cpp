@@ -2,7 +2,7 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f1/f1_room.h"
 #include "game/rooms/patterns/counted_places.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 #include "platform/tween/iris.h"
 
 namespace game {
@@ -42,7 +42,8 @@ class LampContent : public CountedPlacesContent {
     });
     stretch(2, 9);
     rest("a3", [this] {
-      armPickup("plaster1", {54, [this] { return my().plaster1Num == 1; }, [this] {
+      armPickup("plaster1", {item::Plaster, [this] { return my().plaster1Num == 1; },
+                             [this] {
                                my().plaster1Num = 1;
                                my().FrmArr.set(8, true);
                              }});
@@ -50,12 +51,12 @@ class LampContent : public CountedPlacesContent {
   }
 
  private:
-  static inline const CountedPlaces kHolders{Counted::Lens, 53, "box1", "Lens", kLenses, &MyVar::LensHitArr};
+  static inline const CountedPlaces kHolders{Counted::Lens, item::Lens, "box1", "Lens", kLenses, &MyVar::LensHitArr};
 
   void lensPlaced(int n) {
     platform::DisplayObject& lens = object(pieceAt(kHolders, n));
     lens.alpha = 1;
-    platform::iris(ads().runtime().tweens(), lens, platform::Iris::Shape::Circle, platform::IrisDirection::In,
+    platform::iris(context().tweens, lens, platform::Iris::Shape::Circle, platform::IrisDirection::In,
                    kLensRevealMs, platform::ease::quintOut);
     after(kLensRevealMs, [this] {
       releaseInput();

@@ -2,7 +2,7 @@
 // key box with the key rod.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f1/f1_room.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -29,11 +29,12 @@ class ValveContent : public ContentClip {
         gotoAndStop("a2");
         return;
       }
-      armSlot("box1", {{8, [this] { return !my().wheel1_hitted; }, [this] { my().wheel1_hitted = true; },
+      armSlot("box1", {{item::Wheel, [this] { return !my().wheel1_hitted; }, [this] { my().wheel1_hitted = true; },
                         [this] { settleOn("a2"); }}});
     });
     rest("a2", [this] {
-      armPickup("wheeler1", {13, [this] { return my().wheeler1Num == 1; }, [this] {
+      armPickup("wheeler1", {item::Wheeler, [this] { return my().wheeler1Num == 1; },
+                             [this] {
                                my().wheeler1Num = 1;
                                my().FrmArr.set(9, true);
                              }});
@@ -56,7 +57,8 @@ class KeyBoxContent : public ContentClip {
  public:
   KeyBoxContent(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("keyrod", {16, [this] { return my().keyrodNum == 1; }, [this] {
+      armPickup("keyrod", {item::KeyRod, [this] { return my().keyrodNum == 1; },
+                           [this] {
                              my().keyrodNum = 1;
                              my().FrmArr.set(10, true);
                            }});

@@ -2,13 +2,11 @@
 // the name that the name lock of room "f3" asks for.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
 namespace {
-
-constexpr int kWeight = 28;
 
 class BalanceSpot : public HotspotClip {
  public:
@@ -29,7 +27,7 @@ class Balance : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kWeight, [this] { return !my().weight1_hitted; }, [this] { my().weight1_hitted = true; },
+      armSlot("box1", {{item::Weight, [this] { return !my().weight1_hitted; }, [this] { my().weight1_hitted = true; },
                         [this] {
                           if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
                           gotoAndPlay("a2");

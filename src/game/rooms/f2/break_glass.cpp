@@ -3,13 +3,13 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
 #include "game/rooms/patterns/hand_back_stage.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
 namespace {
 
-constexpr int kCloseUp = 11, kHammer = 18, kHookPiece = 19;
+constexpr int kCloseUp = 11;
 constexpr int kBreakFirst = 3;
 
 class BreakGlass : public HotspotClip {
@@ -26,7 +26,7 @@ class BreakGlass : public HotspotClip {
         gotoAndStop("a4");
         return;
       }
-      armSlot("box1", {{kHammer, [this] { return my().HammerHitArr.isFalse(1); },
+      armSlot("box1", {{item::Hammer, [this] { return my().HammerHitArr.isFalse(1); },
                         [this] {
                           my().HammerHitArr.set(1, true);
                           closeItself(kCloseUp, false);
@@ -35,13 +35,13 @@ class BreakGlass : public HotspotClip {
     });
     onFrame(kBreakFirst, [this] { blockInput(); });
     rest("a4", [this] {
-      settleHandBack(ads(), broken(), my().hammer1_hitted, &MultiPiece::Hammer_Fun);
+      settleHandBack(context(), broken(), my().hammer1_hitted, &MultiPiece::Hammer_Fun);
       if (my().HookpieceTakeArr.isTrue(1)) {
         object("hookpiece1").visible = false;
         return;
       }
       handArrowsBack();
-      armPickup("hookpiece1", {kHookPiece, [this] { return my().HookpieceTakeArr.isTrue(1); },
+      armPickup("hookpiece1", {item::HookPiece1, [this] { return my().HookpieceTakeArr.isTrue(1); },
                                [this] { my().HookpieceTakeArr.set(1, true); }});
     });
   }

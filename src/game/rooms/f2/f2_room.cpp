@@ -2,7 +2,7 @@
 #include "game/rooms/f2/f2_closeups.h"
 #include "game/rooms/patterns/content_clip.h"
 #include "game/rooms/room_classes.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ class F2Room : public ContentClip {
  public:
   F2Room(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("spoon1", {1, [this] { return my().spoon1Num == 1; }, [this] { my().spoon1Num = 1; }});
+      armPickup("spoon1", {item::Spoon, [this] { return my().spoon1Num == 1; }, [this] { my().spoon1Num = 1; }});
     });
   }
 };
@@ -30,6 +30,21 @@ void registerF2Room(platform::ClipFactory& factory) {
   f2::registerStandPlace(factory);
   f2::registerMedicineCabinet(factory);
   f2::registerKidneyDish(factory);
+}
+
+// The room's close-ups, each with its own rules (see close_up.h).
+std::span<const CloseUp> f2CloseUps() {
+  static constexpr CloseUp list[] = {
+      {11, "mv11"},  // the break-glass box
+      {12, "mv12"},  // the X-ray viewer
+      {13, "mv13"},  // the lamp
+      {14, "mv14"},  // the staff door
+      {15, "mv15"},  // the balance
+      {16, "mv16"},  // the stand place
+      {17, "mv17"},  // the medicine cabinet
+      {18, "mv18"},  // the kidney dish
+  };
+  return list;
 }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 // Close-up 18: the stool with the kidney dish and the knife in it.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
 namespace {
 
-constexpr int kCloseUp = 18, kKnife = 21;
+constexpr int kCloseUp = 18;
 
 class KidneyDishSpot : public HotspotClip {
  public:
@@ -21,7 +21,8 @@ class KidneyDish : public ContentClip {
  public:
   KidneyDish(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("knife", {kKnife, [this] { return my().knifeNum == 1; }, [this] {
+      armPickup("knife", {item::Knife, [this] { return my().knifeNum == 1; },
+                          [this] {
                             my().knifeNum = 1;
                             my().FrmArr.set(kCloseUp, true);
                           }});

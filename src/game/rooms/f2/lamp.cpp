@@ -2,13 +2,12 @@
 // panel shows a hatch; behind it lies the picture of the solved tile board of room "f4".
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
 namespace {
 
-constexpr int kBattery = 44, kTincture = 7;
 constexpr platform::Millis kBatteryFadeMs = 500;
 
 class LampSpot : public HotspotClip {
@@ -68,7 +67,7 @@ class Lamp : public ContentClip {
     object("mg").visible = true;
     object("door1").visible = true;
     arm("door1", [this] {
-      ads().bar.RemFun();
+      context().bar.RemFun();
       gotoAndStop("a4");
     });
   }
@@ -93,7 +92,7 @@ class BatteryCompartment : public InnerPart {
         return;
       }
       arm("door1", [this] {
-        ads().bar.RemFun();
+        context().bar.RemFun();
         gotoAndStop("a2");
       });
     });
@@ -103,7 +102,7 @@ class BatteryCompartment : public InnerPart {
         return;
       }
       armSlot("box1",
-              {{kBattery, [this] { return !my().battery_hitted; }, [this] { my().battery_hitted = true; },
+              {{item::Battery, [this] { return !my().battery_hitted; }, [this] { my().battery_hitted = true; },
                 [this] {
                   fadeIn("ncNew", kBatteryFadeMs, [this] {
                     byUse_ = true;
@@ -128,12 +127,12 @@ class TincturePlace : public InnerPart {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kTincture, [this] { return !my().tincture_hitted; },
-                        [this] { my().tincture_hitted = true; },
-                        [this] {
-                          byUse_ = true;
-                          gotoAndPlay("a2");
-                        }}});
+      armSlot("box1",
+              {{item::Tincture, [this] { return !my().tincture_hitted; }, [this] { my().tincture_hitted = true; },
+                [this] {
+                  byUse_ = true;
+                  gotoAndPlay("a2");
+                }}});
     });
     stretch(2, 25);
     rest("a3", [this] {

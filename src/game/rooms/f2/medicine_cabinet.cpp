@@ -3,13 +3,13 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
 #include "game/rooms/patterns/dial_lock.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
 namespace {
 
-constexpr int kCloseUp = 17, kStethoscope = 42;
+constexpr int kCloseUp = 17;
 
 class MedicineCabinetSpot : public HotspotClip {
  public:
@@ -30,7 +30,8 @@ class MedicineCabinet : public DialLock {
  protected:
   void effects() override { my().FrmArr.set(7, true); }  // the tablets of room "f1" are done with
   void rewards() override {
-    armPickup("stethoscope", {kStethoscope, [this] { return my().stethoscopeNum == 1; }, [this] {
+    armPickup("stethoscope", {item::Stethoscope, [this] { return my().stethoscopeNum == 1; },
+                              [this] {
                                 my().stethoscopeNum = 1;
                                 my().FrmArr.set(kCloseUp, true);
                               }});

@@ -2,13 +2,13 @@
 // open door stays in the room, leading to room "f4".
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
 namespace {
 
-constexpr int kCloseUp = 14, kKey = 11;
+constexpr int kCloseUp = 14;
 
 class StaffDoor : public HotspotClip {
  public:
@@ -21,7 +21,7 @@ class StaffDoor : public HotspotClip {
         gotoAndStop("a4");
         return;
       }
-      armSlot("box1", {{kKey, [this] { return my().KeyHitArr.isFalse(1); },
+      armSlot("box1", {{item::Key1, [this] { return my().KeyHitArr.isFalse(1); },
                         [this] {
                           my().KeyHitArr.set(1, true);
                           closeItself(kCloseUp, true);
@@ -34,9 +34,9 @@ class StaffDoor : public HotspotClip {
     rest("a4", [this] {
       handArrowsBack();
       arm("door1", [this] {
-        ads().sound.playSound("Button");
-        ads().bar.RemFun();
-        ads().gotoAndStop("f4");
+        context().sound.playSound("Button");
+        context().bar.RemFun();
+        context().goToRoom("f4");
       });
     });
   }

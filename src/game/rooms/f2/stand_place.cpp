@@ -3,13 +3,13 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
 #include "game/rooms/patterns/hand_back_stage.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
 namespace {
 
-constexpr int kCloseUp = 16, kStand = 3, kInjection = 9, kTube = 10;
+constexpr int kCloseUp = 16;
 
 class StandPlaceSpot : public HotspotClip {
  public:
@@ -35,18 +35,18 @@ class StandPlace : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kStand, [this] { return my().StandHitArr.isFalse(2); },
+      armSlot("box1", {{item::Stand, [this] { return my().StandHitArr.isFalse(2); },
                         [this] { my().StandHitArr.set(2, true); }, [this] { gotoAndPlay("a2"); }}});
     });
     onFrame(2, [this] { blockInput(); });
     rest("a3", [this] {
       if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
-      settleHandBack(ads(), placed(), my().stand2_hitted, &MultiPiece::Stand_Fun);
-      armPickup("injection1", {kInjection, [this] { return my().InjectionTakeArr.isTrue(1); },
+      settleHandBack(context(), placed(), my().stand2_hitted, &MultiPiece::Stand_Fun);
+      armPickup("injection1", {item::Injection, [this] { return my().InjectionTakeArr.isTrue(1); },
                                [this] { took([this] { my().InjectionTakeArr.set(1, true); }); }});
-      armPickup("tube1", {kTube, [this] { return my().TubeTakeArr.isTrue(1); },
+      armPickup("tube1", {item::Tube, [this] { return my().TubeTakeArr.isTrue(1); },
                           [this] { took([this] { my().TubeTakeArr.set(1, true); }); },
-                          [this] { ads().pieces.pickUpPiece(Counted::Tube); }});
+                          [this] { context().pieces.pickUpPiece(Counted::Tube); }});
     });
   }
 

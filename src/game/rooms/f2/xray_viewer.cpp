@@ -2,13 +2,11 @@
 // patient number that the X-ray lock of room "f5" asks for.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
 namespace {
-
-constexpr int kFilm = 27;
 
 class XrayViewerSpot : public HotspotClip {
  public:
@@ -26,7 +24,7 @@ class XrayViewer : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kFilm, [this] { return !my().xray1_hitted; }, [this] { my().xray1_hitted = true; },
+      armSlot("box1", {{item::Film, [this] { return !my().xray1_hitted; }, [this] { my().xray1_hitted = true; },
                         [this] { gotoAndPlay("a2"); }}});
     });
     stretch(2, 9);

@@ -3,13 +3,13 @@
 // the opened crate. One clip is hotspot, close-up and after-stage.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f3 {
 
 namespace {
 
-constexpr int kCloseUp = 19, kSpoon = 1, kCutter = 50, kLensBox = 52;
+constexpr int kCloseUp = 19;
 constexpr int kCutFirst = 3, kCutRelease = 31;
 constexpr int kPriseFirst = 33, kArrowsBack = 47, kPriseRelease = 59;
 
@@ -28,7 +28,7 @@ class Crate : public HotspotClip {
         gotoAndStop("a4");
         return;
       }
-      armSlot("box1", {{kCutter, [this] { return my().CutterHitArr.isFalse(2); },
+      armSlot("box1", {{item::Cutter2, [this] { return my().CutterHitArr.isFalse(2); },
                         [this] { my().CutterHitArr.set(2, true); }, [this] { gotoAndPlay("a3"); }}});
     });
     stretch(kCutFirst, kCutRelease);
@@ -38,7 +38,7 @@ class Crate : public HotspotClip {
         return;
       }
       // The spoon is the last use: the crate goes back into the room by itself.
-      armSlot("box2", {{kSpoon, [this] { return !my().spoon1_hitted; },
+      armSlot("box2", {{item::Spoon, [this] { return !my().spoon1_hitted; },
                         [this] {
                           my().spoon1_hitted = true;
                           closeItself(kCloseUp, false);
@@ -48,7 +48,7 @@ class Crate : public HotspotClip {
     stretch(kPriseFirst, kPriseRelease);
     onFrame(kArrowsBack, [this] { handArrowsBack(); });
     rest("a6", [this] {
-      armPickup("lensbox", {kLensBox, [this] { return my().lensboxNum == 1; }, [this] { my().lensboxNum = 1; }});
+      armPickup("lensbox", {item::LensBox, [this] { return my().lensboxNum == 1; }, [this] { my().lensboxNum = 1; }});
     });
   }
 };

@@ -3,22 +3,20 @@
 
 #include "game/rooms/patterns/content_clip.h"
 #include "game/rooms/room_classes.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kFlask1 = 22, kGasFiller = 63;
-
 class F3Room : public ContentClip {
  public:
   F3Room(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("flask1", {kFlask1, [this] { return my().FlaskTakeArr.isTrue(1); },
+      armPickup("flask1", {item::Flask1, [this] { return my().FlaskTakeArr.isTrue(1); },
                            [this] { my().FlaskTakeArr.set(1, true); }});
       armPickup("gasfiller",
-                {kGasFiller, [this] { return my().gasfillerNum == 1; }, [this] { my().gasfillerNum = 1; }});
+                {item::GasFiller, [this] { return my().gasfillerNum == 1; }, [this] { my().gasfillerNum = 1; }});
     });
   }
 };
@@ -33,6 +31,19 @@ void registerF3Room(platform::ClipFactory& factory) {
   f3::registerPressureUnit(factory);
   f3::registerSpecimenJar(factory);
   f3::registerSlideCase(factory);
+}
+
+// The room's close-ups, each with its own rules (see close_up.h).
+std::span<const CloseUp> f3CloseUps() {
+  static constexpr CloseUp list[] = {
+      {19, "mv19"},                                // the crate
+      {20, "mv20"},                                // the basket
+      {21, "mv21"},                                // the tool cabinet
+      {22, "mv22", nullptr, f3::dropPumpStrokes},  // the pressure unit
+      {23, "mv23"},                                // the sealed jar
+      {24, "mv24"},                                // the slide case and its name lock
+  };
+  return list;
 }
 
 }  // namespace game

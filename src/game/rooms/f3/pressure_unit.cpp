@@ -3,13 +3,13 @@
 // has shown the whole clue and the cycle starts again.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f3 {
 
 namespace {
 
-constexpr int kPump2 = 56, kStrokes = 3;
+constexpr int kStrokes = 3;
 constexpr platform::Millis kPictureMs = 1500;
 const char* const kStrokeStage[] = {"", "a4", "a5", "a6"};
 
@@ -29,13 +29,13 @@ class PressureUnit : public ContentClip {
         gotoAndStop("a2");
         return;
       }
-      armSlot("box1", {{kPump2, [this] { return !my().pump1_hitted; }, [this] { my().pump1_hitted = true; },
+      armSlot("box1", {{item::Pump2, [this] { return !my().pump1_hitted; }, [this] { my().pump1_hitted = true; },
                         [this] { settleOn("a2"); }}});
     });
     rest("a2", [this] {
       releaseInput();
       arm("door1", [this] {
-        ads().bar.RemFun();
+        context().bar.RemFun();
         disarm("door1");
         gotoAndStop("a3");
       });
@@ -51,7 +51,7 @@ class PressureUnit : public ContentClip {
 
  private:
   void stroke() {
-    ads().bar.RemFun();
+    context().bar.RemFun();
     const int count = ++my().PumpCount;
     disarm("door2");
     if (count < 1 || count > kStrokes) return;  // a damaged record: Down starts the cycle again
@@ -61,6 +61,10 @@ class PressureUnit : public ContentClip {
 };
 
 }  // namespace
+
+void dropPumpStrokes(PlayContext& play) {
+  if (!play.my.PumpDone) play.my.PumpCount = 0;
+}
 
 void registerPressureUnit(platform::ClipFactory& factory) {
   factory.registerType<PressureUnitSpot>("Symbol7copy2_380");

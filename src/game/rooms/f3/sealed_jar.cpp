@@ -2,13 +2,13 @@
 // stopper; the key at the bottom can then be taken.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f3 {
 
 namespace {
 
-constexpr int kCloseUp = 23, kInjection = 9, kKey1 = 11;
+constexpr int kCloseUp = 23;
 
 class SpecimenJarSpot : public HotspotClip {
  public:
@@ -30,12 +30,13 @@ class SpecimenJar : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kInjection, [this] { return my().InjectionHitArr.isFalse(1); },
+      armSlot("box1", {{item::Injection, [this] { return my().InjectionHitArr.isFalse(1); },
                         [this] { my().InjectionHitArr.set(1, true); }, [this] { gotoAndPlay("a2"); }}});
     });
     stretch(2, 21);  // the liquid drains into the syringe
     rest("a3", [this] {
-      armPickup("key1", {kKey1, [this] { return my().KeyTakeArr.isTrue(1); }, [this] {
+      armPickup("key1", {item::Key1, [this] { return my().KeyTakeArr.isTrue(1); },
+                         [this] {
                            my().KeyTakeArr.set(1, true);
                            my().FrmArr.set(kCloseUp, true);
                          }});

@@ -3,13 +3,13 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
 #include "game/rooms/patterns/dial_lock.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f3 {
 
 namespace {
 
-constexpr int kCloseUp = 24, kSlidePieces = 34, kPieces = 3;
+constexpr int kCloseUp = 24, kPieces = 3;
 // The close-ups that show the four name pieces; the open lock has no more use for them.
 constexpr int kNameClueCloseUps[] = {30, 15, 4};
 
@@ -36,7 +36,7 @@ class NameLock : public DialLock {
 
  protected:
   void effects() override {
-    ads().pieces.Book1TakeFun();
+    context().pieces.Book1TakeFun();
     for (int closeUp : kNameClueCloseUps) my().FrmArr.set(closeUp, true);
   }
 
@@ -50,12 +50,12 @@ class NameLock : public DialLock {
         continue;
       }
       if (!child.visible) continue;
-      armPickup(piece(n), {kSlidePieces, [this, n] { return my().SlidepieceTakeArr.isTrue(n); },
+      armPickup(piece(n), {item::SlidePiece, [this, n] { return my().SlidepieceTakeArr.isTrue(n); },
                            [this, n] {
                              my().SlidepieceTakeArr.set(n, true);
                              if (++my().SlidepieceTakeCount >= kPieces) my().FrmArr.set(kCloseUp, true);
                            },
-                           [this] { ads().pieces.pickUpPiece(Counted::Slidepiece); }});
+                           [this] { context().pieces.pickUpPiece(Counted::Slidepiece); }});
     }
   }
 };

@@ -1,13 +1,13 @@
 // Close-up 21: the locked tool cabinet. The small key opens it; the hammer hangs inside.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f3 {
 
 namespace {
 
-constexpr int kCloseUp = 21, kKey2 = 17, kHammer = 18;
+constexpr int kCloseUp = 21;
 constexpr platform::Millis kKeyInMs = 500;
 
 class ToolCabinetSpot : public HotspotClip {
@@ -31,13 +31,14 @@ class ToolCabinet : public ContentClip {
         return;
       }
       armSlot("box1",
-              {{kKey2, [this] { return my().KeyHitArr.isFalse(2); }, [this] { my().KeyHitArr.set(2, true); },
+              {{item::Key2, [this] { return my().KeyHitArr.isFalse(2); }, [this] { my().KeyHitArr.set(2, true); },
                 [this] { fadeIn("ncNew", kKeyInMs, [this] { gotoAndPlay("a2"); }); }}},
               "ncNew");
     });
     stretch(2, 8);  // the door swings open
     rest("a3", [this] {
-      armPickup("hammer", {kHammer, [this] { return my().hammerNum == 1; }, [this] {
+      armPickup("hammer", {item::Hammer, [this] { return my().hammerNum == 1; },
+                           [this] {
                              my().hammerNum = 1;
                              my().FrmArr.set(kCloseUp, true);
                            }});

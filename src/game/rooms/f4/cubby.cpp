@@ -2,13 +2,13 @@
 // uncovers the pump.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f4/f4_closeups.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f4 {
 
 namespace {
 
-constexpr int kCloseUp = 26, kBrush = 51, kPump = 55;
+constexpr int kCloseUp = 26;
 constexpr int kSweepFirst = 2, kSweepRelease = 19;
 
 class CubbySpot : public HotspotClip {
@@ -33,12 +33,13 @@ class Cubby : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kBrush, [this] { return !my().brush1_hitted; }, [this] { my().brush1_hitted = true; },
+      armSlot("box1", {{item::Brush, [this] { return !my().brush1_hitted; }, [this] { my().brush1_hitted = true; },
                         [this] { gotoAndPlay("a2"); }}});
     });
     stretch(kSweepFirst, kSweepRelease);
     rest("a3", [this] {
-      armPickup("pump1", {kPump, [this] { return my().PumpTakeArr.isTrue(1); }, [this] {
+      armPickup("pump1", {item::Pump1, [this] { return my().PumpTakeArr.isTrue(1); },
+                          [this] {
                             my().PumpTakeArr.set(1, true);
                             my().FrmArr.set(kCloseUp, true);
                           }});

@@ -2,13 +2,13 @@
 // third use), the hook stick fishes the wire out of the duct.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f4/f4_closeups.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f4 {
 
 namespace {
 
-constexpr int kCloseUp = 27, kHammer = 18, kHookStick = 24, kWire = 29, kHammerUse = 3;
+constexpr int kCloseUp = 27, kHammerUse = 3;
 constexpr int kSmashFirst = 2, kFishFirst = 30, kFishRelease = 63;
 
 class DuctBoxSpot : public HotspotClip {
@@ -35,7 +35,7 @@ class DuctBox : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kHammer, [this] { return my().HammerHitArr.isFalse(kHammerUse); },
+      armSlot("box1", {{item::Hammer, [this] { return my().HammerHitArr.isFalse(kHammerUse); },
                         [this] { my().HammerHitArr.set(kHammerUse, true); }, [this] { gotoAndPlay("a2"); }}});
     });
     onFrame(kSmashFirst, [this] { blockInput(); });
@@ -50,23 +50,24 @@ class DuctBox : public ContentClip {
     refreshRoomLook();
     if (m.HammerHitArr.isTrue(kHammerUse) && !m.hammer3_hitted) {
       m.hammer3_hitted = true;
-      ads().pieces.Hammer_Fun();
+      context().pieces.Hammer_Fun();
     }
     // The hammer going back into the bar releases input at the end of its spin; otherwise
     // (its last use, or a stage restored from the record) nothing else will.
-    if (!ads().bar.takeInProgress()) releaseInput();
+    if (!context().bar.takeInProgress()) releaseInput();
     if (m.hookstick_hitted) {
       gotoAndStop("a5");
       return;
     }
-    armSlot("box2", {{kHookStick, [this] { return !my().hookstick_hitted; }, [this] { my().hookstick_hitted = true; },
-                      [this] { gotoAndPlay("a4"); }}});
+    armSlot("box2", {{item::HookStick, [this] { return !my().hookstick_hitted; },
+                      [this] { my().hookstick_hitted = true; }, [this] { gotoAndPlay("a4"); }}});
   }
 
   void offerWire() {
     refreshRoomLook();
     if (my().wire1Num == 1) hideWire();
-    armPickup("wire1", {kWire, [this] { return my().wire1Num == 1; }, [this] {
+    armPickup("wire1", {item::Wire, [this] { return my().wire1Num == 1; },
+                        [this] {
                           my().wire1Num = 1;
                           my().FrmArr.set(kCloseUp, true);
                           hideWire();

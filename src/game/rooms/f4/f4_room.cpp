@@ -2,23 +2,21 @@
 #include "game/rooms/f4/f4_closeups.h"
 #include "game/rooms/patterns/content_clip.h"
 #include "game/rooms/room_classes.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kBook = 12, kHookPiece = 23, kCloth = 30;
 
 // The room container: the book, the second hook piece and the cloth lie loose.
 class F4Room : public ContentClip {
  public:
   F4Room(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("book1", {kBook, [this] { return my().book1Num == 1; }, [this] { my().book1Num = 1; }});
-      armPickup("hookpiece2", {kHookPiece, [this] { return my().HookpieceTakeArr.isTrue(2); },
+      armPickup("book1", {item::Book, [this] { return my().book1Num == 1; }, [this] { my().book1Num = 1; }});
+      armPickup("hookpiece2", {item::HookPiece2, [this] { return my().HookpieceTakeArr.isTrue(2); },
                                [this] { my().HookpieceTakeArr.set(2, true); }});
-      armPickup("cloth1", {kCloth, [this] { return my().cloth1Num == 1; }, [this] { my().cloth1Num = 1; }});
+      armPickup("cloth1", {item::Cloth, [this] { return my().cloth1Num == 1; }, [this] { my().cloth1Num = 1; }});
     });
   }
 };
@@ -33,6 +31,18 @@ void registerF4Room(platform::ClipFactory& factory) {
   f4::registerDuctBox(factory);
   f4::registerPumpLock(factory);
   f4::registerSymbolBoard(factory);
+}
+
+// The room's close-ups, each with its own rules (see close_up.h).
+std::span<const CloseUp> f4CloseUps() {
+  static constexpr CloseUp list[] = {
+      {25, "mv25", nullptr, f4::dropSlideOrder},  // the slide viewer
+      {26, "mv26"},                               // the cubby
+      {27, "mv27"},                               // the duct box
+      {28, "mv28"},                               // the pump lock
+      {29, "mv29", f4::boardCabinetOpens},        // the board cabinet
+  };
+  return list;
 }
 
 }  // namespace game

@@ -3,13 +3,13 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f4/f4_closeups.h"
 #include "game/rooms/patterns/dial_lock.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f4 {
 
 namespace {
 
-constexpr int kCloseUp = 28, kPumpCloseUp = 22, kGreenBottle = 57, kZoomLens = 58;
+constexpr int kCloseUp = 28, kPumpCloseUp = 22;
 
 class PumpLockSpot : public HotspotClip {
  public:
@@ -34,12 +34,14 @@ class PumpLock : public DialLock {
   void effects() override { my().FrmArr.set(kPumpCloseUp, true); }  // the pump's gauge is done with
   void rewards() override {
     refreshRoomLook();
-    armPickup("greenbottle1", {kGreenBottle, [this] { return my().GreenbottleTakeArr.isTrue(1); }, [this] {
+    armPickup("greenbottle1", {item::GreenBottle1, [this] { return my().GreenbottleTakeArr.isTrue(1); },
+                               [this] {
                                  my().GreenbottleTakeArr.set(1, true);
                                  finishIfEmpty();
                                }});
     refreshRoomLook();
-    armPickup("zoomlens", {kZoomLens, [this] { return my().zoomlensNum == 1; }, [this] {
+    armPickup("zoomlens", {item::ZoomLens, [this] { return my().zoomlensNum == 1; },
+                           [this] {
                              my().zoomlensNum = 1;
                              finishIfEmpty();
                            }});

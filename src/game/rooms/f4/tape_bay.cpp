@@ -3,13 +3,13 @@
 // cabinet (mv29).
 #include "game/rooms/f4/f4_closeups.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f4 {
 
 namespace {
 
-constexpr int kRoom = 5, kWheeler = 13, kTape = 14;
+constexpr int kRoom = 5;
 constexpr platform::Millis kCabinetLiveMs = 800;
 
 class TapeBay : public ContentClip {
@@ -20,12 +20,12 @@ class TapeBay : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kWheeler, [this] { return !my().wheeler1_hitted; },
-                        [this] { my().wheeler1_hitted = true; },
-                        [this] {
-                          rolledIn_ = true;
-                          gotoAndPlay("a2");
-                        }}});
+      armSlot("box1",
+              {{item::Wheeler, [this] { return !my().wheeler1_hitted; }, [this] { my().wheeler1_hitted = true; },
+                [this] {
+                  rolledIn_ = true;
+                  gotoAndPlay("a2");
+                }}});
     });
     onFrame(2, [this] { blockInput(); });  // held until the tape is offered
     rest("a3", [this] { offerTape(); });
@@ -39,10 +39,10 @@ class TapeBay : public ContentClip {
       return;
     }
     releaseInput();
-    armPickup("tape1", {kTape, [this] { return my().tape1Num == 1; }, [this] { my().tape1Num = 1; },
+    armPickup("tape1", {item::Tape, [this] { return my().tape1Num == 1; }, [this] { my().tape1Num = 1; },
                         [this] {
                           blockInput();
-                          ads().bar.subtakeInv(kTape);
+                          context().bar.subtakeInv(item::Tape);
                           // The delay dies with this clip: once the room is left there is
                           // nothing to make live, and the room on screen is not ours.
                           after(kCabinetLiveMs, [this] { cabinetLive(); });
@@ -52,8 +52,8 @@ class TapeBay : public ContentClip {
   // Input stays held until both the delay and the tape's spin into the bar have run; the
   // spin, when still going, releases it at its end.
   void cabinetLive() {
-    if (!ads().bar.takeInProgress()) releaseInput();
-    ads().nav.Bg_Fun(kRoom);
+    if (!context().bar.takeInProgress()) releaseInput();
+    context().Bg_Fun(kRoom);
   }
 
   bool rolledIn_ = false;  // the trolley went in while this clip stood, so input is held

@@ -3,13 +3,13 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f5/f5_room.h"
 #include "game/rooms/patterns/hand_back_stage.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f5 {
 
 namespace {
 
-constexpr int kCloseUp = 34, kKnife = 21, kGreenBottle1 = 57, kWire = 29, kGreenBottle2 = 59;
+constexpr int kCloseUp = 34;
 constexpr int kKnifeUse = 2, kBottle1 = 1, kBottle2 = 2;
 constexpr int kCutFirst = 2, kPowerFirst = 23, kPowerRelease = 52;
 constexpr const char* kHeatPieces[] = {"gb1", "gb2", "gb3"};
@@ -42,7 +42,7 @@ class BottleWarmer : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kKnife, [this] { return my().KnifeHitArr.isFalse(kKnifeUse); },
+      armSlot("box1", {{item::Knife, [this] { return my().KnifeHitArr.isFalse(kKnifeUse); },
                         [this] { my().KnifeHitArr.set(kKnifeUse, true); }, [this] { gotoAndPlay("a2"); }}});
     });
     onFrame(kCutFirst, [this] { blockInput(); });
@@ -55,13 +55,13 @@ class BottleWarmer : public ContentClip {
  private:
   void wrappingCut() {
     MyVar& m = my();
-    settleHandBack(ads(), m.KnifeHitArr.isTrue(kKnifeUse), m.knife2_hitted, &MultiPiece::Knife_Fun);
+    settleHandBack(context(), m.KnifeHitArr.isTrue(kKnifeUse), m.knife2_hitted, &MultiPiece::Knife_Fun);
     if (m.GreenbottleHitArr.isTrue(kBottle1)) {
       gotoAndStop("a4");
       return;
     }
     refreshRoomLook();
-    armSlot("box2", {{kGreenBottle1, [this] { return my().GreenbottleHitArr.isFalse(kBottle1); },
+    armSlot("box2", {{item::GreenBottle1, [this] { return my().GreenbottleHitArr.isFalse(kBottle1); },
                       [this] { my().GreenbottleHitArr.set(kBottle1, true); }, [this] { settleOn("a4"); }}});
   }
 
@@ -72,14 +72,14 @@ class BottleWarmer : public ContentClip {
     }
     releaseInput();
     refreshRoomLook();
-    armSlot("box3", {{kWire, [this] { return !my().wire1_hitted; }, [this] { my().wire1_hitted = true; },
+    armSlot("box3", {{item::Wire, [this] { return !my().wire1_hitted; }, [this] { my().wire1_hitted = true; },
                       [this] { gotoAndPlay("a5"); }}});
   }
 
   void offerWarmBottle() {
     refreshRoomLook();
     if (my().GreenbottleTakeArr.isTrue(kBottle2)) hideHeat();
-    armPickup("greenbottle2", {kGreenBottle2, [this] { return my().GreenbottleTakeArr.isTrue(kBottle2); },
+    armPickup("greenbottle2", {item::GreenBottle2, [this] { return my().GreenbottleTakeArr.isTrue(kBottle2); },
                                [this] {
                                  my().GreenbottleTakeArr.set(kBottle2, true);
                                  my().FrmArr.set(kCloseUp, true);

@@ -3,13 +3,13 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f5/f5_room.h"
 #include "game/rooms/patterns/hand_back_stage.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f5 {
 
 namespace {
 
-constexpr int kCloseUp = 35, kHammer = 18, kCard = 25, kBpMachine = 26, kHammerUse = 2;
+constexpr int kCloseUp = 35, kHammerUse = 2;
 constexpr int kSmashFirst = 2;
 
 class CupboardSpot : public HotspotClip {
@@ -34,20 +34,20 @@ class Cupboard : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kHammer, [this] { return my().HammerHitArr.isFalse(kHammerUse); },
+      armSlot("box1", {{item::Hammer, [this] { return my().HammerHitArr.isFalse(kHammerUse); },
                         [this] { my().HammerHitArr.set(kHammerUse, true); }, [this] { gotoAndPlay("a2"); }}});
     });
     onFrame(kSmashFirst, [this] { blockInput(); });
     rest("a3", [this] {
       if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
       MyVar& m = my();
-      settleHandBack(ads(), m.HammerHitArr.isTrue(kHammerUse), m.hammer2_hitted, &MultiPiece::Hammer_Fun);
-      armPickup("card1", {kCard, [this] { return my().card1Num == 1; },
+      settleHandBack(context(), m.HammerHitArr.isTrue(kHammerUse), m.hammer2_hitted, &MultiPiece::Hammer_Fun);
+      armPickup("card1", {item::Card, [this] { return my().card1Num == 1; },
                           [this] {
                             my().card1Num = 1;
                             finishWhenEmpty();
                           }});
-      armPickup("bpmachine", {kBpMachine, [this] { return my().bpmachineNum == 1; },
+      armPickup("bpmachine", {item::BpMachine, [this] { return my().bpmachineNum == 1; },
                               [this] {
                                 my().bpmachineNum = 1;
                                 finishWhenEmpty();

@@ -3,25 +3,23 @@
 
 #include "game/rooms/patterns/content_clip.h"
 #include "game/rooms/room_classes.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kCap = 2, kStand = 3, kSteel = 4, kCutter = 5, kGlucoseBottle = 15;
 
 // The room container: five things lie loose about the X-ray table.
 class F5Room : public ContentClip {
  public:
   F5Room(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("cap1", {kCap, [this] { return my().cap1Num == 1; }, [this] { my().cap1Num = 1; }});
-      armPickup("stand1", {kStand, [this] { return my().stand1Num == 1; }, [this] { my().stand1Num = 1; }});
-      armPickup("steel1", {kSteel, [this] { return my().steel1Num == 1; }, [this] { my().steel1Num = 1; }});
-      armPickup("cutter1", {kCutter, [this] { return my().CutterTakeArr.isTrue(1); },
+      armPickup("cap1", {item::Cap, [this] { return my().cap1Num == 1; }, [this] { my().cap1Num = 1; }});
+      armPickup("stand1", {item::Stand, [this] { return my().stand1Num == 1; }, [this] { my().stand1Num = 1; }});
+      armPickup("steel1", {item::Steel, [this] { return my().steel1Num == 1; }, [this] { my().steel1Num = 1; }});
+      armPickup("cutter1", {item::Cutter, [this] { return my().CutterTakeArr.isTrue(1); },
                             [this] { my().CutterTakeArr.set(1, true); }});
-      armPickup("gulcosebottle1", {kGlucoseBottle, [this] { return my().GulcosebottleTakeArr.isTrue(1); },
+      armPickup("gulcosebottle1", {item::GlucoseBottle, [this] { return my().GulcosebottleTakeArr.isTrue(1); },
                                    [this] { my().GulcosebottleTakeArr.set(1, true); }});
     });
   }
@@ -37,6 +35,19 @@ void registerF5Room(platform::ClipFactory& factory) {
   f5::registerTrolley(factory);
   f5::registerBottleWarmer(factory);
   f5::registerCupboard(factory);
+}
+
+// The room's close-ups, each with its own rules (see close_up.h).
+std::span<const CloseUp> f5CloseUps() {
+  static constexpr CloseUp list[] = {
+      {30, "mv30"},  // the taped note
+      {31, "mv31"},  // the X-ray lock
+      {32, "mv32"},  // the tall cabinet
+      {33, "mv33"},  // the trolley
+      {34, "mv34"},  // the bottle warmer
+      {35, "mv35"},  // the cupboard
+  };
+  return list;
 }
 
 }  // namespace game

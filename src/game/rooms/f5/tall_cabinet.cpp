@@ -3,13 +3,13 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f5/f5_room.h"
 #include "game/rooms/patterns/hand_back_stage.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f5 {
 
 namespace {
 
-constexpr int kCloseUp = 32, kStand = 3, kWheel = 8, kStandUse = 1;
+constexpr int kCloseUp = 32, kStandUse = 1;
 constexpr int kPokeFirst = 2;
 
 class TallCabinetSpot : public HotspotClip {
@@ -31,15 +31,15 @@ class TallCabinet : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kStand, [this] { return my().StandHitArr.isFalse(kStandUse); },
+      armSlot("box1", {{item::Stand, [this] { return my().StandHitArr.isFalse(kStandUse); },
                         [this] { my().StandHitArr.set(kStandUse, true); }, [this] { gotoAndPlay("a2"); }}});
     });
     onFrame(kPokeFirst, [this] { blockInput(); });
     rest("a3", [this] {
       if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
       MyVar& m = my();
-      settleHandBack(ads(), m.StandHitArr.isTrue(kStandUse), m.stand1_hitted, &MultiPiece::Stand_Fun);
-      armPickup("wheel1", {kWheel, [this] { return my().wheel1Num == 1; },
+      settleHandBack(context(), m.StandHitArr.isTrue(kStandUse), m.stand1_hitted, &MultiPiece::Stand_Fun);
+      armPickup("wheel1", {item::Wheel, [this] { return my().wheel1Num == 1; },
                            [this] {
                              my().wheel1Num = 1;
                              my().FrmArr.set(kCloseUp, true);

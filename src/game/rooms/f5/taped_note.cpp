@@ -2,13 +2,11 @@
 // piece of the name the slide case of "f3" asks for.
 #include "game/rooms/f5/f5_room.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f5 {
 
 namespace {
-
-constexpr int kTape = 14;
 
 class TapedNote : public ContentClip {
  public:
@@ -18,7 +16,7 @@ class TapedNote : public ContentClip {
         gotoAndStop("a2");
         return;
       }
-      armSlot("box1", {{kTape, [this] { return !my().tape1_hitted; }, [this] { my().tape1_hitted = true; },
+      armSlot("box1", {{item::Tape, [this] { return !my().tape1_hitted; }, [this] { my().tape1_hitted = true; },
                         [this] { settleOn("a2"); }}});
     });
     // The note reads whole: showing it is seeing the clue.

@@ -1,13 +1,13 @@
 // Close-up 33: the instrument trolley with a denture and a syringe on its tray.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f5/f5_room.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f5 {
 
 namespace {
 
-constexpr int kCloseUp = 33, kTeeth = 31, kInjection = 32;
+constexpr int kCloseUp = 33;
 
 class TrolleySpot : public HotspotClip {
  public:
@@ -25,12 +25,12 @@ class Trolley : public ContentClip {
  public:
   Trolley(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("teeth2", {kTeeth, [this] { return my().TeethTakeArr.isTrue(2); },
+      armPickup("teeth2", {item::Teeth2, [this] { return my().TeethTakeArr.isTrue(2); },
                            [this] {
                              my().TeethTakeArr.set(2, true);
                              finishWhenEmpty();
                            }});
-      armPickup("injection2", {kInjection, [this] { return my().InjectionTakeArr.isTrue(2); },
+      armPickup("injection2", {item::Injection2, [this] { return my().InjectionTakeArr.isTrue(2); },
                                [this] {
                                  my().InjectionTakeArr.set(2, true);
                                  finishWhenEmpty();

@@ -3,13 +3,13 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f5/f5_room.h"
 #include "game/rooms/patterns/dial_lock.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::f5 {
 
 namespace {
 
-constexpr int kCloseUp = 31, kLighter = 60;
+constexpr int kCloseUp = 31;
 constexpr int kZoomLensCloseUp = 2, kFilmCloseUp = 12;  // where the two halves of the number were read
 
 class XrayLockSpot : public HotspotClip {
@@ -33,10 +33,10 @@ class XrayLock : public DialLock {
   void effects() override {
     my().FrmArr.set(kZoomLensCloseUp, true);
     my().FrmArr.set(kFilmCloseUp, true);
-    ads().pieces.ZoomlensTakeFun();
+    context().pieces.ZoomlensTakeFun();
   }
   void rewards() override {
-    armPickup("lighter1", {kLighter, [this] { return my().LighterTakeArr.isTrue(1); },
+    armPickup("lighter1", {item::Lighter1, [this] { return my().LighterTakeArr.isTrue(1); },
                            [this] {
                              my().LighterTakeArr.set(1, true);
                              my().FrmArr.set(kCloseUp, true);

@@ -1,14 +1,14 @@
 // Close-up 1 of room "main": the first-aid cabinet, its strongbox and the battery inside.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/main/main_room.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 #include "platform/tween/iris.h"
 
 namespace game::main_room {
 
 namespace {
 
-constexpr int kSteelRod = 43, kBattery = 44, kCloseUp = 1;
+constexpr int kCloseUp = 1;
 
 // The hotspot: its room look `box` shows the cabinet shut, open, or open with the strongbox open.
 class CabinetHotspot : public HotspotClip {
@@ -39,7 +39,7 @@ class CabinetContent : public ContentClip {
         return;
       }
       arm("open7door", [this] {
-        ads().bar.RemFun();
+        context().bar.RemFun();
         my().OpenArr.set(7, true);
         gotoAndStop("a2");
       });
@@ -50,7 +50,7 @@ class CabinetContent : public ContentClip {
         return;
       }
       armSlot("box1",
-              {{kSteelRod, [this] { return !my().steelrod_hitted; }, [this] { my().steelrod_hitted = true; },
+              {{item::SteelRod, [this] { return !my().steelrod_hitted; }, [this] { my().steelrod_hitted = true; },
                 [this] { turnLatches(); }}},
               "ncNew");
     });
@@ -58,7 +58,7 @@ class CabinetContent : public ContentClip {
     onFrame(3, [this] { blockInput(); });
     rest("a4", [this] {
       releaseInput();  // also when a record already holds the battery: never leave input locked
-      armPickup("battery", {kBattery, [this] { return my().batteryNum == 1; },
+      armPickup("battery", {item::Battery, [this] { return my().batteryNum == 1; },
                             [this] {
                               my().batteryNum = 1;
                               my().FrmArr.set(kCloseUp, true);
@@ -73,7 +73,7 @@ class CabinetContent : public ContentClip {
   void turnLatches() {
     platform::DisplayObject& rod = object("ncNew");
     rod.alpha = 1;
-    platform::iris(ads().runtime().tweens(), rod, platform::Iris::Shape::Circle, platform::IrisDirection::In, 700,
+    platform::iris(context().tweens, rod, platform::Iris::Shape::Circle, platform::IrisDirection::In, 700,
                    platform::ease::quintOut, [this] {
                      after(800, [this] { tweenTo("d1", 700, {.rotation = 180.0}, [this] { turnSecondLatch(); }); });
                    });

@@ -1,13 +1,13 @@
 // Close-up 3 of room "main": flask 1 heats over the burner and the distillate drips into flask 2.
 #include "game/rooms/main/main_room.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::main_room {
 
 namespace {
 
-constexpr int kFlask1 = 22, kFlask2 = 20, kCloseUp = 3;
+constexpr int kCloseUp = 3;
 
 class FlaskApparatus : public ContentClip {
  public:
@@ -17,13 +17,13 @@ class FlaskApparatus : public ContentClip {
         gotoAndStop("a3");
         return;
       }
-      armSlot("box1", {{kFlask1, [this] { return my().FlaskHitArr.isFalse(1); },
+      armSlot("box1", {{item::Flask1, [this] { return my().FlaskHitArr.isFalse(1); },
                         [this] { my().FlaskHitArr.set(1, true); }, [this] { gotoAndPlay("a2"); }}});
     });
     stretch(2, 22);
     rest("a3", [this] {
       if (my().FlaskTakeArr.isTrue(2)) hideDrips();
-      armPickup("flask2", {kFlask2, [this] { return my().FlaskTakeArr.isTrue(2); },
+      armPickup("flask2", {item::Flask2, [this] { return my().FlaskTakeArr.isTrue(2); },
                            [this] {
                              my().FlaskTakeArr.set(2, true);
                              my().FrmArr.set(kCloseUp, true);

@@ -4,7 +4,7 @@
 
 #include "game/rooms/patterns/content_clip.h"
 #include "game/rooms/room_classes.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -14,9 +14,10 @@ class MainRoomContainer : public ContentClip {
  public:
   MainRoomContainer(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      armPickup("teeth1",
-                {6, [this] { return my().TeethTakeArr.isTrue(1); }, [this] { my().TeethTakeArr.set(1, true); }});
-      armPickup("tincture", {7, [this] { return my().tinctureNum == 1; }, [this] { my().tinctureNum = 1; }});
+      armPickup("teeth1", {item::Teeth1, [this] { return my().TeethTakeArr.isTrue(1); },
+                           [this] { my().TeethTakeArr.set(1, true); }});
+      armPickup("tincture",
+                {item::Tincture, [this] { return my().tinctureNum == 1; }, [this] { my().tinctureNum = 1; }});
     });
   }
 };
@@ -30,6 +31,18 @@ void registerMainRoom(platform::ClipFactory& factory) {
   main_room::registerFlaskApparatus(factory);
   main_room::registerStandPlace(factory);
   main_room::registerLocker(factory);
+}
+
+// The room's close-ups, each with its own rules (see close_up.h).
+std::span<const CloseUp> mainCloseUps() {
+  static constexpr CloseUp list[] = {
+      {1, "mv1"},                                               // the first-aid cabinet
+      {2, "mv2", nullptr, main_room::handBackZoomLens, false},  // the X-ray viewer
+      {3, "mv3"},                                               // the flask apparatus
+      {4, "mv4", main_room::smallDoorOpens},                    // the stand place and the small door
+      {5, "mv5"},                                               // the locker
+  };
+  return list;
 }
 
 }  // namespace game

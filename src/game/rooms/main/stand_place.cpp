@@ -2,13 +2,13 @@
 // bottle go; once both are in place it opens as the bedside cabinet's small door.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/main/main_room.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::main_room {
 
 namespace {
 
-constexpr int kStand = 3, kGlucoseBottle2 = 33, kRoom = 1, kCloseUp = 4;
+constexpr int kRoom = 1, kCloseUp = 4;
 
 class StandPlace : public HotspotClip {
  public:
@@ -20,7 +20,7 @@ class StandPlace : public HotspotClip {
         return;
       }
       arm("open6door", [this] {
-        ads().bar.RemFun();
+        context().bar.RemFun();
         my().OpenArr.set(6, true);
         gotoAndStop("a3");
       });
@@ -42,9 +42,9 @@ class StandPlace : public HotspotClip {
     if (standIn() && bottleIn()) return;
     armSlot(
         "box1",
-        {{kStand, [this] { return otherStandsIn() && my().StandHitArr.isFalse(3); },
+        {{item::Stand, [this] { return otherStandsIn() && my().StandHitArr.isFalse(3); },
           [this] { my().StandHitArr.set(3, true); }, [this] { fadeIn("ncNew1", 500, [this] { placed(); }); }},
-         {kGlucoseBottle2, [this] { return standIn() && my().GulcosebottleHitArr.isFalse(1); },
+         {item::GlucoseBottle2, [this] { return standIn() && my().GulcosebottleHitArr.isFalse(1); },
           [this] { my().GulcosebottleHitArr.set(1, true); }, [this] { fadeIn("ncNew2", 500, [this] { placed(); }); }}},
         "", false);  // the slot keeps its listener: later taps fail both uses
   }
@@ -54,12 +54,12 @@ class StandPlace : public HotspotClip {
     MyVar& m = my();
     if (standIn() && !m.stand3_hitted) {
       m.stand3_hitted = true;
-      ads().pieces.Stand_Fun();  // its third and last place: the stand leaves the bar for good
+      context().pieces.Stand_Fun();  // its third and last place: the stand leaves the bar for good
     }
     if (otherStandsIn() && standIn()) releaseInput();
     if (standIn() && bottleIn()) {
       showCabinet();
-      ads().nav.Bg_Fun(kRoom);  // the hotspot is live at once
+      context().Bg_Fun(kRoom);  // the hotspot is live at once
     }
   }
 
@@ -75,5 +75,7 @@ class StandPlace : public HotspotClip {
 }  // namespace
 
 void registerStandPlace(platform::ClipFactory& factory) { factory.registerType<StandPlace>("Symbol55_54"); }
+
+bool smallDoorOpens(const MyVar& m) { return m.StandHitArr.isTrue(3) && m.GulcosebottleHitArr.isTrue(1); }
 
 }  // namespace game::main_room

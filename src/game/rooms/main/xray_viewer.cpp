@@ -3,7 +3,7 @@
 // patient number reveals the X-ray clue.
 #include "game/rooms/main/main_room.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/main_timeline.h"
+#include "game/shell/play_context.h"
 
 namespace game::main_room {
 
@@ -12,7 +12,6 @@ namespace {
 using platform::PointerEvent;
 using platform::PointerEventType;
 
-constexpr int kZoomLens = 58;
 constexpr platform::Millis kZoomMs = 500;
 constexpr double kRestX = -6, kRestY = 0;
 
@@ -25,7 +24,7 @@ class XrayViewer : public ContentClip {
         return;
       }
       armSlot("box1",
-              {{kZoomLens, [this] { return !my().zoomlens_hitted; }, [this] { my().zoomlens_hitted = true; },
+              {{item::ZoomLens, [this] { return !my().zoomlens_hitted; }, [this] { my().zoomlens_hitted = true; },
                 [this] { fadeIn("ncNew", 400, [this] { settleOn("a2"); }); }}},
               "ncNew");
     });
@@ -72,7 +71,7 @@ class XrayViewer : public ContentClip {
   void zoom(platform::Point stagePoint) {
     platform::DisplayObject& film = object("bg");
     platform::DisplayObject& lens = object("lens");
-    ads().runtime().tweens().cancelAllOf(film);  // a tap during a zoom turns it round
+    context().tweens.cancelAllOf(film);  // a tap during a zoom turns it round
     if (pres) {
       pres = false;
       tweenTo("bg", kZoomMs, {.x = kRestX, .y = kRestY, .scaleX = 1.0, .scaleY = 1.0}, [this] { zoomEnded(); });
@@ -103,5 +102,9 @@ class XrayViewer : public ContentClip {
 }  // namespace
 
 void registerXrayViewer(platform::ClipFactory& factory) { factory.registerType<XrayViewer>("AAASymbol14copy_46"); }
+
+void handBackZoomLens(PlayContext& play) {
+  if (!play.my.XrayDone) play.pieces.Zoomlens_Fun();
+}
 
 }  // namespace game::main_room

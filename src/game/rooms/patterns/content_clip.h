@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "game/inventory/items.h"
 #include "platform/display/clip.h"
 #include "platform/time/virtual_clock.h"
 #include "platform/tween/tweener.h"
 
 namespace game {
 
-class MainTimeline;
+class PlayContext;
 struct MyVar;
 class HotspotClip;
 
@@ -39,7 +40,8 @@ class ContentClip : public platform::Clip {
  public:
   ContentClip(const platform::ClipClass& cls, platform::ClipFactory& factory);
 
-  MainTimeline& ads();
+  // All of the game this content reaches; my() is the short way to its flags.
+  PlayContext& context();
   MyVar& my();
 
  protected:
