@@ -61,8 +61,8 @@ done
 
 # The whole game, once at each size: it waits out its 205 s on the wall clock.
 if [ -n "$whole" ]; then
-  # Its final score counts the seconds the wall clock took, not the virtual clock's.
-  grep -v -e '^expect Ads.score' -e '^expect total_txt.text' "$whole" > "$data/whole.txt"
+  # Its seconds of play are those the wall clock took, not the virtual clock's.
+  grep -v -e '^expect Ads.timerunss' "$whole" > "$data/whole.txt"
   for window in 480x800 1080x1920; do
     playOnce "$window" "$data/whole.txt" "$data/whole-rss-$window" "$data/whole-taps-$window"
   done

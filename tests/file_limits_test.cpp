@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "advert_fixture.h"
+#include "game/shell/game_clock.h"
 #include "platform/storage/checked_json.h"
 
 using nlohmann::json;
@@ -126,7 +127,11 @@ TEST_F(FileLimits, EveryRefusedValueIsNamedInTheLog) {
            R"(", "pFrame": ")" + std::string(100, 'p') + R"(", "arr": [1], "ksk": 5, "panelFrame": 2, "bgf": 9})",
        true,
        {"timeCnt", "min", "pFrame", "arr", "ksk", "panelFrame", "bgf"}},
-      {R"({"lastFrame": 4, "min": "5113057", "sec": "7", "timeCnt": 480.5})", true, {"min, sec, timeCnt"}},
+      // A minute past the most the clock can count.
+      {R"({"lastFrame": 4, "min": ")" + std::to_string(game::GameClock::kMaxSeconds / 60 + 1) +
+           R"(", "sec": "7", "timeCnt": 480.5})",
+       true,
+       {"min, sec, timeCnt"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);

@@ -4,9 +4,17 @@
 #include <fstream>
 
 #include "game/navigation/hotspot_clip.h"
+#include "game/shell/game_clock.h"
 #include "game_fixture.h"
 
 using GameFlow = GameFixture;
+
+namespace {
+
+// The score after `seconds` of play, at the clock's rate.
+std::string scoreAfter(int seconds) { return std::to_string(seconds * game::GameClock::kPointsPerSecond); }
+
+}  // namespace
 
 TEST_F(GameFlow, LoaderMenuInstructionsAndRooms) {
   run("expect frame loader\nwait 5000\nexpect frame loader\nwait 5000\nexpect frame playpage\n"
@@ -26,14 +34,14 @@ TEST_F(GameFlow, LoaderMenuInstructionsAndRooms) {
 
 TEST_F(GameFlow, StartRoutineRunsOncePerPlayThrough) {
   newGame();
-  run("wait 3000\nexpect Ads.timerunss 3\nexpect Ads.score 21\nexpect tmt.timer_txt.text 00:03\n");
+  run("wait 3000\nexpect Ads.timerunss 3\nexpect Ads.score " + scoreAfter(3) + "\nexpect tmt.timer_txt.text 00:03\n");
   run("tap Right_btn\ntap Left_btn\nwait 1000\nexpect Ads.timerunss 4\n");
 }
 
 TEST_F(GameFlow, ClockFormatsMinutesAndPausesWhenPlayIsNotActive) {
   newGame();
   run("wait 59000\nexpect tmt.timer_txt.text 00:59\nwait 1000\nexpect tmt.timer_txt.text 01:00\n"
-      "expect Ads.score 420\n");
+      "expect Ads.score " + scoreAfter(60) + "\n");
   // Sound options open: the clock stands still until it closes.
   auto standsStill = [&](const std::string& pause, const std::string& resume) {
     run(pause + "\nwait 300\n");
@@ -121,7 +129,7 @@ TEST_F(GameFlow, EndPageShowsScoreAndPlayAgainClearsEverything) {
     ads().bar.allremovedfuns();
     ads().gotoAndStop("finalpages");
   });
-  run("expect frame finalpages\nexpect total_txt.text 70\nexpect MyVar.lastFrame 10\n");
+  run("expect frame finalpages\nexpect total_txt.text " + scoreAfter(10) + "\nexpect MyVar.lastFrame 10\n");
   // The confetti lies over the whole page and lets every touch through; the badge's plain
   // button stays out of the focus order.
   const platform::Rect again = ads().object("again_btn").boundsIn(nullptr);
@@ -140,6 +148,7 @@ TEST_F(GameFlow, ScriptedPlayThroughSavesAndContinues) {
   ASSERT_TRUE(script);
   ASSERT_TRUE(driver->run(script)) << driver->error();
   const int seconds = ads().f.timerunss;
+  EXPECT_EQ(std::to_string(ads().f.score), scoreAfter(seconds));
   start();
   toMenu();
   run("expect loadbtn.visible true\ntap loadbtn\nexpect frame f3\nexpect Clip4.mv24.frame 2\n"

@@ -180,8 +180,8 @@ TEST_F(HotspotMarksTest, EveryRoomAndCloseUpOfTheWholeGameRingsWhatReactsThere) 
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
-    // The score counts the seconds the checks add.
-    if (line.find("Ads.score") != std::string::npos || line.find("total_txt") != std::string::npos) continue;
+    // The checks add seconds of play that the script does not count.
+    if (line.rfind("expect Ads.timerunss", 0) == 0) continue;
     ASSERT_TRUE(driver->runLine(line)) << "line " << number << ": " << driver->error();
     if (!ads().inRoom()) continue;
     const nlohmann::json state = app::stateDump(ads());

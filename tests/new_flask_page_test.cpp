@@ -26,7 +26,7 @@ class NewFlaskPageTest : public PageFixture {
 // Before the BP machine's note has been read nothing reacts; afterwards box1 takes acid 46 only.
 TEST_F(NewFlaskPageTest, TheFirstAcidWaitsForTheClueAndMustBeTheSecondBottle) {
   newGame();
-  carry({46, 45, 47, 48});
+  give({46, 45, 47, 48});
   openFlask();
   run("expect panel.page.ncNew1.alpha 0\n");
   for (int acid : {46, 45, 47}) {
@@ -44,7 +44,7 @@ TEST_F(NewFlaskPageTest, TheFirstAcidWaitsForTheClueAndMustBeTheSecondBottle) {
 TEST_F(NewFlaskPageTest, ThreeAcidsInOrderOpenTheDoorsAndGiveFlaskThree) {
   newGame();
   ads().my.AcidClue = true;
-  carry({26, 46, 45, 47, 48});
+  give({26, 46, 45, 47, 48});
   openFlask();
   struct Step {
     int acid;
@@ -101,7 +101,7 @@ TEST_F(NewFlaskPageTest, ReopeningShowsTheStageTheRecordCallsFor) {
       {"all doors open", {1, 2, 3}, {8, 9, 10}, 95, 7, "expect panel.page.flask3.visible true\n"},
   };
   newGame();
-  carry({48});
+  give({48});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto& m = ads().my;

@@ -31,7 +31,7 @@ class PreferencesTest : public GameFixture {
     std::string script;
     bool delayed = false;
     for (std::string line; std::getline(in, line);) {
-      if (line.rfind("expect Ads.score", 0) == 0 || line.rfind("expect total_txt", 0) == 0) continue;
+      if (line.rfind("expect Ads.timerunss", 0) == 0) continue;
       script += line + "\n";
       if (!delayed && line == "expect frame main") {
         script += "wait " + std::to_string(delay * 1000) + "\n";

@@ -29,7 +29,7 @@ class UsePageTest : public PageFixture, public ::testing::WithParamInterface<Use
 TEST_P(UsePageTest, TakesItsItemThenHandsOverTheReward) {
   const UsePage& p = GetParam();
   newGame();
-  carry({p.wrong, p.accepts, p.examined});
+  give({p.wrong, p.accepts, p.examined});
   run("tap pannals.content.md" + std::to_string(p.examined) + "\nexpect panel.frame " + std::to_string(p.page) +
       "\nexpect panel.page.ncNew.alpha 0\n");
   select(p.wrong);
@@ -54,7 +54,7 @@ TEST_P(UsePageTest, TakesItsItemThenHandsOverTheReward) {
 TEST_P(UsePageTest, AUseThatFindsTheRewardGoneStillReleasesInput) {
   const UsePage& p = GetParam();
   newGame();
-  carry({p.accepts, p.examined});
+  give({p.accepts, p.examined});
   p.rewardAlreadyTaken(ads().my);
   run("tap pannals.content.md" + std::to_string(p.examined) + "\n");
   select(p.accepts);
@@ -80,7 +80,7 @@ class OpenPageTest : public PageFixture, public ::testing::WithParamInterface<Op
 TEST_P(OpenPageTest, ShowsItsInsideAndItsReward) {
   const OpenPage& p = GetParam();
   newGame();
-  carry({p.examined});
+  give({p.examined});
   run("tap pannals.content.md" + std::to_string(p.examined) + "\nexpect panel.frame " + std::to_string(p.page) +
       "\ntap panel.page." + p.door + "\n");
   if (p.swingMs) {

@@ -1,116 +1,90 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
-#include "game_fixture.h"
+#include "room_fixture.h"
 
 // Room "f1": its close-ups, the tube, lens and tablet placements, the new flask and the exit.
-class RoomF1 : public GameFixture {
+class RoomF1 : public RoomFixture {
  protected:
   void enterF1() {
     newGame();
     run("tap Right_btn\nexpect frame f1\n");
   }
-  // Leaving and coming back builds the room afresh from the flags.
-  void reenter() { run("wait 1000\ntap Left_btn\ntap Right_btn\nexpect frame f1\n"); }
-  void carry(std::initializer_list<int> items) {
-    for (int item : items) {
-      session->runtime.run([&] { ads().bar.subtakeInv(item); });
-      run("wait 900\n");
-    }
+  void enterWith(const Flags& flags) override {
+    enterF1();
+    if (flags) flags(my());
+    reenter();
   }
-  void carryTubes(int n) {
-    for (int i = 0; i < n; ++i) {
-      session->runtime.run([&] { ads().pieces.pickUpPiece(game::Counted::Tube); });
-      run("wait 1100\n");
-    }
-  }
-  int carried(int item) { return static_cast<int>(std::count(ads().f.array.begin(), ads().f.array.end(), item)); }
-  game::MyVar& my() { return ads().my; }
 };
 
+class RoomF1Restore : public RoomF1, public ::testing::WithParamInterface<Restore> {};
+
 // Every close-up and the room itself show, when built, the stage their flags call for.
-TEST_F(RoomF1, EachCloseUpOpensOnTheStageItsFlagsCallFor) {
-  struct Row {
-    const char* what;
-    std::function<void(game::MyVar&)> flags;
-    const char* open;      // hotspot to open after the room look has been checked, or ""
-    const char* expects;   // driver lines, room look first
-  };
-  const Row rows[] = {
-      {"steriliser empty", [](game::MyVar&) {}, "Clip2.mv6",
-       "expect Clip2.mv6.box.frame 1\n<open>expect Clip2.mv6.content.frame 1\nexpect Clip2.mv6.content.box1.visible true\n"},
-      {"flask 3 placed, cutter taken",
-       [](game::MyVar& m) {
-         m.FlaskHitArr.set(3, true);
-         m.CutterTakeArr.set(2, true);
-       },
-       "Clip2.mv6",
-       "expect Clip2.mv6.box.frame 2\nexpect Clip2.mv6.box.cutter2.visible false\nexpect Clip2.mv6.box.brush1.visible true\n"
-       "<open>expect Clip2.mv6.content.label a3\nexpect Clip2.mv6.content.cutter2.visible false\n"
-       "expect Clip2.mv6.content.brush1.visible true\n"},
-      {"two tubes in the rack",
-       [](game::MyVar& m) {
-         m.TubeHitCount = 2;
-         m.TubeHitArr.set(1, true);
-         m.TubeHitArr.set(2, true);
-       },
-       "Clip2.mv7",
-       "expect Clip2.mv7.box.Tube1.alpha 1\nexpect Clip2.mv7.box.Tube2.alpha 1\nexpect Clip2.mv7.box.Tube3.alpha 0\n"
-       "<open>expect Clip2.mv7.boxes.frame 1\nexpect Clip2.mv7.boxes.box1.Tube2.alpha 1\n"
-       "expect Clip2.mv7.boxes.box1.Tube3.alpha 0\n"},
-      {"rack full, flask stand waiting", [](game::MyVar& m) { m.TubeHitCount = 3; }, "Clip2.mv7",
-       "expect Clip2.mv7.box.frame 1\n<open>expect Clip2.mv7.boxes.label a2\nexpect Clip2.mv7.boxes.box2.visible true\n"},
-      {"flask 2 placed, tablet 40 dropped",
-       [](game::MyVar& m) {
-         m.TubeHitCount = 3;
-         m.FlaskHitArr.set(2, true);
-         m.flask2_hitted = true;
-         m.TabletHitCount = 1;
-         m.TabletHitArr.set(2, true);
-       },
-       "Clip2.mv7",
-       "expect Clip2.mv7.box.frame 2\nexpect Clip2.mv7.box.Color40.alpha 1\nexpect Clip2.mv7.box.Color39.alpha 0\n"
-       "<open>expect Clip2.mv7.boxes.label a4\nexpect Clip2.mv7.boxes.box3.Color40.alpha 1\n"
-       "expect Clip2.mv7.boxes.box3.Color41.alpha 0\nexpect Clip2.mv7.boxes.box3.Tablet40.alpha 0\n"},
-      {"one lens in", [](game::MyVar& m) {
-         m.LensHitCount = 1;
-         m.LensHitArr.set(1, true);
-       },
-       "Clip2.mv8",
-       "expect Clip2.mv8.box.Lens1.alpha 1\nexpect Clip2.mv8.box.Lens2.alpha 0\n<open>expect Clip2.mv8.content.frame 1\n"
-       "expect Clip2.mv8.content.box1.Lens1.alpha 1\nexpect Clip2.mv8.content.box1.Lens2.alpha 0\n"},
-      {"both lenses in, plaster still there", [](game::MyVar& m) { m.LensHitCount = 2; }, "Clip2.mv8",
-       "expect Clip2.mv8.box.frame 2\nexpect Clip2.mv8.box.plaster1.visible true\n"
-       "<open>expect Clip2.mv8.content.label a3\nexpect Clip2.mv8.content.plaster1.visible true\n"},
-      {"wheel mounted", [](game::MyVar& m) { m.wheel1_hitted = true; }, "Clip2.mv9",
-       "expect Clip2.mv9.box.frame 2\nexpect Clip2.mv9.box.wheeler1.visible true\n"
-       "<open>expect Clip2.mv9.content.label a2\nexpect Clip2.mv9.content.wheeler1.visible true\n"},
-      {"key rod taken", [](game::MyVar& m) { m.keyrodNum = 1; }, "Clip2.mv10",
-       "expect Clip2.mv10.box.frame 2\n<open>expect Clip2.mv10.content.keyrod.visible false\n"},
-      {"weight taken, seal dissolved",
-       [](game::MyVar& m) {
-         m.weight1Num = 1;
-         m.GreenbottleHitArr.set(2, true);
-       },
-       "", "expect Clip2.weight1.visible false\nexpect Clip2.exit.label a3\nexpect Clip2.exit.box2.visible true\n"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    start();
-    enterF1();
-    row.flags(my());
-    reenter();
-    std::string lines = row.expects;
-    const auto at = lines.find("<open>");
-    if (at != std::string::npos) lines.replace(at, 6, std::string("tap ") + row.open + "\n");
-    run(lines);
-  }
-}
+const Restore kRestores[] = {
+    {"SteriliserEmpty", [](game::MyVar&) {},
+     "expect Clip2.mv6.box.frame 1\ntap Clip2.mv6\nexpect Clip2.mv6.content.frame 1\n"
+     "expect Clip2.mv6.content.box1.visible true\n"},
+    {"Flask3PlacedCutterTaken",
+     [](game::MyVar& m) {
+       m.FlaskHitArr.set(3, true);
+       m.CutterTakeArr.set(2, true);
+     },
+     "expect Clip2.mv6.box.frame 2\nexpect Clip2.mv6.box.cutter2.visible false\n"
+     "expect Clip2.mv6.box.brush1.visible true\ntap Clip2.mv6\nexpect Clip2.mv6.content.label a3\n"
+     "expect Clip2.mv6.content.cutter2.visible false\nexpect Clip2.mv6.content.brush1.visible true\n"},
+    {"TwoTubesInTheRack",
+     [](game::MyVar& m) {
+       m.TubeHitCount = 2;
+       m.TubeHitArr.set(1, true);
+       m.TubeHitArr.set(2, true);
+     },
+     "expect Clip2.mv7.box.Tube1.alpha 1\nexpect Clip2.mv7.box.Tube2.alpha 1\nexpect Clip2.mv7.box.Tube3.alpha 0\n"
+     "tap Clip2.mv7\nexpect Clip2.mv7.boxes.frame 1\nexpect Clip2.mv7.boxes.box1.Tube2.alpha 1\n"
+     "expect Clip2.mv7.boxes.box1.Tube3.alpha 0\n"},
+    {"RackFullFlaskStandWaiting", [](game::MyVar& m) { m.TubeHitCount = 3; },
+     "expect Clip2.mv7.box.frame 1\ntap Clip2.mv7\nexpect Clip2.mv7.boxes.label a2\n"
+     "expect Clip2.mv7.boxes.box2.visible true\n"},
+    {"Flask2PlacedTablet40Dropped",
+     [](game::MyVar& m) {
+       m.TubeHitCount = 3;
+       m.FlaskHitArr.set(2, true);
+       m.flask2_hitted = true;
+       m.TabletHitCount = 1;
+       m.TabletHitArr.set(2, true);
+     },
+     "expect Clip2.mv7.box.frame 2\nexpect Clip2.mv7.box.Color40.alpha 1\nexpect Clip2.mv7.box.Color39.alpha 0\n"
+     "tap Clip2.mv7\nexpect Clip2.mv7.boxes.label a4\nexpect Clip2.mv7.boxes.box3.Color40.alpha 1\n"
+     "expect Clip2.mv7.boxes.box3.Color41.alpha 0\nexpect Clip2.mv7.boxes.box3.Tablet40.alpha 0\n"},
+    {"OneLensIn",
+     [](game::MyVar& m) {
+       m.LensHitCount = 1;
+       m.LensHitArr.set(1, true);
+     },
+     "expect Clip2.mv8.box.Lens1.alpha 1\nexpect Clip2.mv8.box.Lens2.alpha 0\ntap Clip2.mv8\n"
+     "expect Clip2.mv8.content.frame 1\nexpect Clip2.mv8.content.box1.Lens1.alpha 1\n"
+     "expect Clip2.mv8.content.box1.Lens2.alpha 0\n"},
+    {"BothLensesInPlasterStillThere", [](game::MyVar& m) { m.LensHitCount = 2; },
+     "expect Clip2.mv8.box.frame 2\nexpect Clip2.mv8.box.plaster1.visible true\ntap Clip2.mv8\n"
+     "expect Clip2.mv8.content.label a3\nexpect Clip2.mv8.content.plaster1.visible true\n"},
+    {"WheelMounted", [](game::MyVar& m) { m.wheel1_hitted = true; },
+     "expect Clip2.mv9.box.frame 2\nexpect Clip2.mv9.box.wheeler1.visible true\ntap Clip2.mv9\n"
+     "expect Clip2.mv9.content.label a2\nexpect Clip2.mv9.content.wheeler1.visible true\n"},
+    {"KeyRodTaken", [](game::MyVar& m) { m.keyrodNum = 1; },
+     "expect Clip2.mv10.box.frame 2\ntap Clip2.mv10\nexpect Clip2.mv10.content.keyrod.visible false\n"},
+    {"WeightTakenSealDissolved",
+     [](game::MyVar& m) {
+       m.weight1Num = 1;
+       m.GreenbottleHitArr.set(2, true);
+     },
+     "expect Clip2.weight1.visible false\nexpect Clip2.exit.label a3\nexpect Clip2.exit.box2.visible true\n"},
+};
+
+TEST_P(RoomF1Restore, Restores) { expectRestored(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Stages, RoomF1Restore, ::testing::ValuesIn(kRestores), restoreName);
 
 // One slot per item use: a wrong item or none changes nothing and keeps the selection; the
 // right one records the use, takes the item from the bar and moves the stage on.
@@ -139,11 +113,11 @@ TEST_F(RoomF1, ItemSlotsTakeOnlyTheirItem) {
     start();
     enterF1();
     row.flags(my());
-    carry({row.right, row.wrong});
+    give({row.right, row.wrong});
     reenter();
     if (*row.open) run(std::string("tap ") + row.open + "\n");
-    const std::string wrong = "pannals.content.md" + std::to_string(row.wrong);
-    const std::string right = "pannals.content.md" + std::to_string(row.right);
+    const std::string wrong = md(row.wrong);
+    const std::string right = md(row.right);
     run("tap " + std::string(row.slot) + "\n");  // nothing selected
     run("tap " + wrong + "\ntap " + row.slot + "\nexpect " + wrong + ".frame 2\n");
     EXPECT_FALSE(row.used(my()));
@@ -165,12 +139,13 @@ TEST_F(RoomF1, PickupsGiveTheirItemsAndFinishTheirCloseUps) {
   my().LensHitCount = 2;
   my().wheel1_hitted = true;
   reenter();
-  run("tap Clip2.weight1\nwait 900\n");
+  run("tap Clip2.weight1\n" + settle());
   EXPECT_EQ(carried(28), 1);
-  run("tap Clip2.mv6\ntap Clip2.mv6.content.cutter2\nwait 900\ntap Down_btn\n"
+  run("tap Clip2.mv6\ntap Clip2.mv6.content.cutter2\n" + settle() + "tap Down_btn\n"
       "expect Clip2.mv6.box.cutter2.visible false\nexpect Clip2.mv6.box.brush1.visible true\n");
   EXPECT_TRUE(my().FrmArr.isFalse(6));
-  run("tap Clip2.mv6\nexpect MyVar.TopCount 6\ntap Clip2.mv6.content.brush1\nwait 900\ntap Down_btn\n");
+  run("tap Clip2.mv6\nexpect MyVar.TopCount 6\ntap Clip2.mv6.content.brush1\n" + settle() +
+      "tap Down_btn\n");
   struct Take {
     const char* open;
     const char* pickup;
@@ -179,7 +154,7 @@ TEST_F(RoomF1, PickupsGiveTheirItemsAndFinishTheirCloseUps) {
   for (const Take& t : {Take{"Clip2.mv8", "Clip2.mv8.content.plaster1", 54, 8},
                         Take{"Clip2.mv9", "Clip2.mv9.content.wheeler1", 13, 9},
                         Take{"Clip2.mv10", "Clip2.mv10.content.keyrod", 16, 10}})
-    run(std::string("tap ") + t.open + "\ntap " + t.pickup + "\nwait 900\ntap Down_btn\n");
+    run(std::string("tap ") + t.open + "\ntap " + t.pickup + "\n" + settle() + "tap Down_btn\n");
   for (int item : {28, 50, 51, 54, 13, 16}) EXPECT_EQ(carried(item), 1) << item;
   for (int n : {6, 8, 9, 10}) EXPECT_TRUE(my().FrmArr.isTrue(n)) << n;
   reenter();
@@ -196,8 +171,9 @@ TEST_F(RoomF1, PickupsGiveTheirItemsAndFinishTheirCloseUps) {
 // Flask 2 hands out the new flask once, and tablets find no place before "a4".
 TEST_F(RoomF1, TubesFillTheRackThenFlaskTwoHandsOutTheNewFlaskOnce) {
   enterF1();
-  carryTubes(2);
-  carry({20, 39});
+  givePiece(game::Counted::Tube);
+  givePiece(game::Counted::Tube);
+  give({20, 39});
   run("tap Clip2.mv7\ntap pannals.content.md10\ntap Clip2.mv7.boxes.box1\nwait 450\n"
       "expect Clip2.mv7.boxes.box1.Tube1.alpha 1\nexpect pannals.content.md10.txt.stext.text 1\n");
   // The tablet flask is not armed yet: a tablet finds nothing at the tube stage.
@@ -208,7 +184,7 @@ TEST_F(RoomF1, TubesFillTheRackThenFlaskTwoHandsOutTheNewFlaskOnce) {
   EXPECT_EQ(carried(10), 0);
   EXPECT_EQ(my().TubeHitCount, 2);
   run("tap Clip2.mv7.boxes.box1\nexpect Clip2.mv7.boxes.box1.Tube3.alpha 0\n");  // no tube left
-  carryTubes(1);
+  givePiece(game::Counted::Tube);
   run("tap pannals.content.md10\ntap Clip2.mv7.boxes.box1\nwait 400\nexpect Clip2.mv7.boxes.frame 1\n");
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 100\nexpect Clip2.mv7.boxes.label a2\n");
@@ -220,11 +196,11 @@ TEST_F(RoomF1, TubesFillTheRackThenFlaskTwoHandsOutTheNewFlaskOnce) {
   EXPECT_TRUE(my().TabletHitArr.isFalse(1));
   run("tap pannals.content.md20\ntap Clip2.mv7.boxes.box2\nwait 500\n");
   EXPECT_FALSE(ads().inputEnabled());
-  run("wait 400\nexpect Clip2.mv7.boxes.label a4\nwait 900\n");
+  run("wait 400\nexpect Clip2.mv7.boxes.label a4\n" + settle());
   EXPECT_TRUE(ads().inputEnabled());
   EXPECT_EQ(carried(48), 1);
   EXPECT_TRUE(my().flask2_hitted);
-  run("tap Down_btn\nexpect Clip2.mv7.box.frame 2\ntap Clip2.mv7\nexpect Clip2.mv7.boxes.label a4\nwait 900\n");
+  run("tap Down_btn\nexpect Clip2.mv7.box.frame 2\ntap Clip2.mv7\nexpect Clip2.mv7.boxes.label a4\n" + settle());
   EXPECT_EQ(carried(48), 1);
   EXPECT_TRUE(ads().inputEnabled());
 }
@@ -236,13 +212,13 @@ TEST_F(RoomF1, TabletsRevealTheirColoursOneByOneAndTheClueAfterTheThird) {
   my().TubeHitCount = 3;
   my().FlaskHitArr.set(2, true);
   my().flask2_hitted = true;
-  carry({40, 39, 41, 62});
+  give({40, 39, 41, 62});
   reenter();
   run("tap Clip2.mv7\nexpect Clip2.mv7.boxes.label a4\n");
   run("tap pannals.content.md62\ntap Clip2.mv7.boxes.box3\nexpect pannals.content.md62.frame 2\n");
   EXPECT_EQ(my().TabletHitCount, 0);
   EXPECT_EQ(carried(62), 1);
-  run("tap pannals.content.md40\ntap Clip2.mv7.boxes.box3\nwait 900\n"
+  run("tap pannals.content.md40\ntap Clip2.mv7.boxes.box3\n" + settle() +
       "expect Clip2.mv7.boxes.box3.Color40.alpha 1\nexpect Clip2.mv7.boxes.box3.Color39.alpha 0\n");
   EXPECT_FALSE(ads().inputEnabled());  // the square iris is still opening
   run("wait 700\n");
@@ -266,10 +242,7 @@ TEST_F(RoomF1, TabletsRevealTheirColoursOneByOneAndTheClueAfterTheThird) {
 // after the second the lamp lights and offers the plaster.
 TEST_F(RoomF1, LensesFillTheLampAndItLightsUp) {
   enterF1();
-  for (int i = 0; i < 2; ++i) {
-    session->runtime.run([&] { ads().pieces.pickUpPiece(game::Counted::Lens); });
-    run("wait 1100\n");
-  }
+  for (int i = 0; i < 2; ++i) givePiece(game::Counted::Lens);
   run("tap Clip2.mv8\ntap pannals.content.md53\ntap Clip2.mv8.content.box1\n"
       "expect Clip2.mv8.content.box1.Lens1.alpha 1\nexpect pannals.content.md53.txt.stext.text 1\nwait 700\n");
   EXPECT_TRUE(ads().inputEnabled());
@@ -278,7 +251,7 @@ TEST_F(RoomF1, LensesFillTheLampAndItLightsUp) {
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 200\nexpect Clip2.mv8.content.frame 2\nwait 300\nexpect Clip2.mv8.content.label a3\n");
   EXPECT_TRUE(ads().inputEnabled());
-  run("tap Clip2.mv8.content.plaster1\nwait 900\n");
+  run("tap Clip2.mv8.content.plaster1\n" + settle());
   EXPECT_EQ(carried(54), 1);
 }
 
@@ -289,8 +262,8 @@ TEST_F(RoomF1, RevealsOpenWithTheStrongEaseOut) {
   my().TubeHitCount = 3;
   my().FlaskHitArr.set(2, true);
   my().flask2_hitted = true;
-  carry({40});
-  session->runtime.run([&] { ads().pieces.pickUpPiece(game::Counted::Lens); });
+  give({40});
+  givePiece(game::Counted::Lens);
   reenter();
   auto progress = [&](const char* path) {
     platform::DisplayObject* revealed = platform::findByPath(ads(), path);
@@ -350,8 +323,8 @@ TEST_F(RoomF1, ReactionsThatSkipAheadReleaseInput) {
     start();
     enterF1();
     row.flags(my());
-    if (row.item == 10) carryTubes(1);
-    else carry({row.item});
+    if (row.item == 10) givePiece(game::Counted::Tube);
+    else give(row.item);
     reenter();
     run(std::string("tap ") + row.open + "\ntap pannals.content.md" + std::to_string(row.item) + "\ntap " + row.slot +
         "\nwait 2000\n" + row.lands);
@@ -364,7 +337,7 @@ TEST_F(RoomF1, ReactionsThatSkipAheadReleaseInput) {
 // arrows go, the clock stops, the game is marked over and the end page shows the score.
 TEST_F(RoomF1, TheExitLeadsThroughItsSequenceToTheEndPageWithTheScore) {
   enterF1();
-  carry({62, 63});
+  give({62, 63});
   run("wait 3000\n");
   // Where the gas inlet takes the filler later, the shut door takes nothing.
   run("tap pannals.content.md63\n");
@@ -393,7 +366,7 @@ TEST_F(RoomF1, TheSoundPanelNeverOutlastsTheExitIntoTheNextGame) {
     start();
     enterF1();
     my().GreenbottleHitArr.set(2, true);
-    carry({63});
+    give({63});
     reenter();
     run("tap pannals.content.md63\n");
     if (panelFirst) {
@@ -416,7 +389,7 @@ TEST_F(RoomF1, TheSoundPanelNeverOutlastsTheExitIntoTheNextGame) {
 // A game saved after the exit was used continues straight to the end page, clock stopped.
 TEST_F(RoomF1, AGameSavedAfterTheExitContinuesOnTheEndPage) {
   enterF1();
-  carry({62, 63});
+  give({62, 63});
   run("tap pannals.content.md62\ntap Clip2.exit.box1\nwait 800\ntap pannals.content.md63\ntap Clip2.exit.box2\n"
       "wait 100\nbackground\n");
   start();

@@ -1,103 +1,69 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-
-#include "game_fixture.h"
+#include "room_fixture.h"
 
 namespace {
 
-using Flags = std::function<void(game::MyVar&)>;
-
-class RoomF2 : public GameFixture {
+class RoomF2 : public RoomFixture {
  protected:
-  // A new game standing in room "f2" with `flags` already recorded.
-  void freshRoom(const Flags& flags = {}) {
-    start();
-    newGame();
-    session->runtime.run([&] {
-      if (flags) flags(ads().my);
-      ads().gotoAndStop("f2");
-    });
-  }
-  void give(int item) {
-    session->runtime.run([&] { ads().bar.subtakeInv(item); });
-    run("wait 900\n");
-  }
-  bool carried(int item) {
-    const auto& list = ads().f.array;
-    return std::find(list.begin(), list.end(), item) != list.end();
-  }
-  static std::string md(int item) { return "pannals.content.md" + std::to_string(item); }
-  static std::string taps(const std::string& path, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += "tap " + path + "\n";
-    return s;
-  }
+  void enterWith(const Flags& flags) override { newGameIn("f2", flags); }
 };
+
+class RoomF2Restore : public RoomF2, public ::testing::WithParamInterface<Restore> {};
 
 // What each close-up shows when it is built from flags alone: the room look on entry and the
 // stage on opening.
-TEST_F(RoomF2, EveryCloseUpRestoresItsStageFromTheFlags) {
-  struct Case {
-    const char* name;
-    Flags flags;
-    std::string script;
-  };
-  const std::vector<Case> cases = {
-      {"hammer used, hook piece still there",
-       [](game::MyVar& m) { m.HammerHitArr.set(1, true); m.hammer1_hitted = true; m.FrmArr.set(11, true); },
-       "expect Clip3.mv11.label a4\nexpect Clip3.mv11.hookpiece1.visible true\n"},
-      {"hammer used, hook piece taken",
-       [](game::MyVar& m) {
-         m.HammerHitArr.set(1, true);
-         m.hammer1_hitted = true;
-         m.FrmArr.set(11, true);
-         m.HookpieceTakeArr.set(1, true);
-       },
-       "expect Clip3.mv11.label a4\nexpect Clip3.mv11.hookpiece1.visible false\n"},
-      {"film on the light box", [](game::MyVar& m) { m.xray1_hitted = true; },
-       "expect Clip3.mv12.box.visible true\ntap Clip3.mv12\nexpect Clip3.mv12.content.label a3\n"
-       "expect MyVar.XrayClue1 true\n"},
-      {"nothing on the light box", {}, "expect Clip3.mv12.box.visible false\ntap Clip3.mv12\n"
-                                       "expect Clip3.mv12.content.frame 1\nexpect MyVar.XrayClue1 false\n"},
-      {"lamp lit, no tincture", [](game::MyVar& m) { m.battery_hitted = m.LightDone = true; },
-       "expect Clip3.mv13.box.frame 1\nexpect Clip3.mv13.box.lg.visible true\nexpect Clip3.mv13.box.tc.visible true\n"
-       "tap Clip3.mv13\nexpect Clip3.mv13.content.label a3\nexpect Clip3.mv13.content.door1.visible false\n"
-       "expect Clip3.mv13.content.mg.visible false\n"},
-      {"tincture only", [](game::MyVar& m) { m.tincture_hitted = true; },
-       "expect Clip3.mv13.box.lg.visible false\nexpect Clip3.mv13.box.tc.visible false\ntap Clip3.mv13\n"
-       "expect Clip3.mv13.content.frame 1\nexpect Clip3.mv13.content.tincturePlace.label a3\n"},
-      {"lamp lit and tincture applied",
-       [](game::MyVar& m) { m.battery_hitted = m.LightDone = m.tincture_hitted = true; },
-       "expect Clip3.mv13.box.frame 2\ntap Clip3.mv13\nexpect Clip3.mv13.content.label a3\n"
-       "expect Clip3.mv13.content.door1.visible true\nexpect MyVar.SymbolClue false\n"},
-      {"battery placed but the lamp not yet lit", [](game::MyVar& m) { m.battery_hitted = true; },
-       "tap Clip3.mv13\nwait 1000\nexpect Clip3.mv13.content.label a3\nexpect MyVar.LightDone true\n"},
-      {"door unlocked", [](game::MyVar& m) { m.KeyHitArr.set(1, true); m.FrmArr.set(14, true); },
-       "expect Clip3.mv14.label a4\nexpect Clip3.mv14.door1.visible true\n"},
-      {"weight placed", [](game::MyVar& m) { m.weight1_hitted = true; },
-       "expect Clip3.mv15.box.visible true\ntap Clip3.mv15\nexpect Clip3.mv15.content.label a3\n"
-       "expect MyVar.NameClue3 true\n"},
-      {"stand placed, injection taken",
-       [](game::MyVar& m) { m.StandHitArr.set(2, true); m.stand2_hitted = true; m.InjectionTakeArr.set(1, true); },
-       "expect Clip3.mv16.box.frame 2\nexpect Clip3.mv16.box.injection1.visible false\n"
-       "expect Clip3.mv16.box.tube1.visible true\ntap Clip3.mv16\nexpect Clip3.mv16.content.label a3\n"
-       "expect Clip3.mv16.content.injection1.visible false\nexpect Clip3.mv16.content.tube1.visible true\n"},
-      {"cabinet opened", [](game::MyVar& m) { m.TabletDone = true; },
-       "expect Clip3.mv17.box.frame 2\nexpect Clip3.mv17.box.stethoscope.visible true\ntap Clip3.mv17\n"
-       "expect Clip3.mv17.content.frame 10\nexpect Clip3.mv17.content.stethoscope.visible true\n"},
-      {"knife taken", [](game::MyVar& m) { m.knifeNum = 1; },
-       "expect Clip3.mv18.knife.visible false\ntap Clip3.mv18\nexpect Clip3.mv18.content.knife.visible false\n"},
-      {"spoon taken", [](game::MyVar& m) { m.spoon1Num = 1; }, "expect Clip3.spoon1.visible false\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    freshRoom(c.flags);
-    run(c.script);
-    EXPECT_TRUE(ads().inputEnabled());
-  }
-}
+const Restore kRestores[] = {
+    {"HammerUsedHookPieceStillThere",
+     [](game::MyVar& m) { m.HammerHitArr.set(1, true); m.hammer1_hitted = true; m.FrmArr.set(11, true); },
+     "expect Clip3.mv11.label a4\nexpect Clip3.mv11.hookpiece1.visible true\n"},
+    {"HammerUsedHookPieceTaken",
+     [](game::MyVar& m) {
+       m.HammerHitArr.set(1, true);
+       m.hammer1_hitted = true;
+       m.FrmArr.set(11, true);
+       m.HookpieceTakeArr.set(1, true);
+     },
+     "expect Clip3.mv11.label a4\nexpect Clip3.mv11.hookpiece1.visible false\n"},
+    {"FilmOnTheLightBox", [](game::MyVar& m) { m.xray1_hitted = true; },
+     "expect Clip3.mv12.box.visible true\ntap Clip3.mv12\nexpect Clip3.mv12.content.label a3\n"
+     "expect MyVar.XrayClue1 true\n"},
+    {"NothingOnTheLightBox", {},
+     "expect Clip3.mv12.box.visible false\ntap Clip3.mv12\nexpect Clip3.mv12.content.frame 1\n"
+     "expect MyVar.XrayClue1 false\n"},
+    {"LampLitNoTincture", [](game::MyVar& m) { m.battery_hitted = m.LightDone = true; },
+     "expect Clip3.mv13.box.frame 1\nexpect Clip3.mv13.box.lg.visible true\nexpect Clip3.mv13.box.tc.visible true\n"
+     "tap Clip3.mv13\nexpect Clip3.mv13.content.label a3\nexpect Clip3.mv13.content.door1.visible false\n"
+     "expect Clip3.mv13.content.mg.visible false\n"},
+    {"TinctureOnly", [](game::MyVar& m) { m.tincture_hitted = true; },
+     "expect Clip3.mv13.box.lg.visible false\nexpect Clip3.mv13.box.tc.visible false\ntap Clip3.mv13\n"
+     "expect Clip3.mv13.content.frame 1\nexpect Clip3.mv13.content.tincturePlace.label a3\n"},
+    {"LampLitAndTinctureApplied",
+     [](game::MyVar& m) { m.battery_hitted = m.LightDone = m.tincture_hitted = true; },
+     "expect Clip3.mv13.box.frame 2\ntap Clip3.mv13\nexpect Clip3.mv13.content.label a3\n"
+     "expect Clip3.mv13.content.door1.visible true\nexpect MyVar.SymbolClue false\n"},
+    {"BatteryPlacedButTheLampNotYetLit", [](game::MyVar& m) { m.battery_hitted = true; },
+     "tap Clip3.mv13\nwait 1000\nexpect Clip3.mv13.content.label a3\nexpect MyVar.LightDone true\n"},
+    {"DoorUnlocked", [](game::MyVar& m) { m.KeyHitArr.set(1, true); m.FrmArr.set(14, true); },
+     "expect Clip3.mv14.label a4\nexpect Clip3.mv14.door1.visible true\n"},
+    {"WeightPlaced", [](game::MyVar& m) { m.weight1_hitted = true; },
+     "expect Clip3.mv15.box.visible true\ntap Clip3.mv15\nexpect Clip3.mv15.content.label a3\n"
+     "expect MyVar.NameClue3 true\n"},
+    {"StandPlacedInjectionTaken",
+     [](game::MyVar& m) { m.StandHitArr.set(2, true); m.stand2_hitted = true; m.InjectionTakeArr.set(1, true); },
+     "expect Clip3.mv16.box.frame 2\nexpect Clip3.mv16.box.injection1.visible false\n"
+     "expect Clip3.mv16.box.tube1.visible true\ntap Clip3.mv16\nexpect Clip3.mv16.content.label a3\n"
+     "expect Clip3.mv16.content.injection1.visible false\nexpect Clip3.mv16.content.tube1.visible true\n"},
+    {"CabinetOpened", [](game::MyVar& m) { m.TabletDone = true; },
+     "expect Clip3.mv17.box.frame 2\nexpect Clip3.mv17.box.stethoscope.visible true\ntap Clip3.mv17\n"
+     "expect Clip3.mv17.content.frame 10\nexpect Clip3.mv17.content.stethoscope.visible true\n"},
+    {"KnifeTaken", [](game::MyVar& m) { m.knifeNum = 1; },
+     "expect Clip3.mv18.knife.visible false\ntap Clip3.mv18\nexpect Clip3.mv18.content.knife.visible false\n"},
+    {"SpoonTaken", [](game::MyVar& m) { m.spoon1Num = 1; }, "expect Clip3.spoon1.visible false\n"},
+};
+
+TEST_P(RoomF2Restore, Restores) { expectRestored(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Stages, RoomF2Restore, ::testing::ValuesIn(kRestores), restoreName);
 
 // Every item slot of the room: a wrong item or none changes no flag and keeps the selection;
 // the right one is used, consumed (or handed back) and the stage after it shows.
@@ -127,7 +93,7 @@ TEST_F(RoomF2, ItemSlotsTakeOnlyTheirItem) {
   constexpr int kWrong = 1;  // the spoon has no use in this room
   for (const Case& c : cases) {
     SCOPED_TRACE("mv" + std::to_string(c.closeUp) + " item " + std::to_string(c.item));
-    freshRoom();
+    enterWith({});
     give(kWrong);
     give(c.item);
     run("tap Clip3.mv" + std::to_string(c.closeUp) + "\n" + c.before);
@@ -166,7 +132,7 @@ TEST_F(RoomF2, NoHandBackStillReleasesInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    freshRoom(c.flags);
+    enterWith(c.flags);
     give(c.item);
     run("tap Clip3.mv" + std::to_string(c.closeUp) + "\ntap " + md(c.item) + "\ntap " + c.slot + "\n");
     EXPECT_FALSE(ads().inputEnabled());
@@ -179,14 +145,14 @@ TEST_F(RoomF2, NoHandBackStillReleasesInput) {
 // The hammer breaks the glass and the close-up closes itself: the room arrows come back, the
 // broken box with the hook piece stays in the room view, and the rest of the room is live.
 TEST_F(RoomF2, BreakGlassClosesItselfAndLeavesTheHookInTheRoom) {
-  freshRoom();
+  enterWith({});
   give(18);
   run("tap Clip3.mv11\ntap " + md(18) + "\ntap Clip3.mv11.box1\n"
       "expect MyVar.downPressed false\nexpect MyVar.FrmArr[11] true\nwait 2500\n"
       "expect Clip3.mv11.label a4\nexpect Left_btn.visible true\nexpect Right_btn.visible true\n"
       "expect Down_btn.visible false\n");
   EXPECT_TRUE(carried(18));
-  run("tap Clip3.mv11.hookpiece1\nwait 900\nexpect MyVar.HookpieceTakeArr[1] true\n"
+  run("tap Clip3.mv11.hookpiece1\n" + settle() + "expect MyVar.HookpieceTakeArr[1] true\n"
       "expect Clip3.mv11.hookpiece1.visible false\n");
   EXPECT_TRUE(carried(19));
   run("tap Clip3.mv12\nexpect MyVar.TopCount 12\ntap Down_btn\n");
@@ -197,7 +163,7 @@ TEST_F(RoomF2, BreakGlassClosesItselfAndLeavesTheHookInTheRoom) {
 // The key opens the door; the open door stays in the room and leads to "f4" each time, and
 // the way back from "f4" finds it open.
 TEST_F(RoomF2, OpenDoorLeadsToTheNextRoomEveryTime) {
-  freshRoom();
+  enterWith({});
   give(11);
   run("tap Clip3.mv14\ntap " + md(11) + "\ntap Clip3.mv14.box1\nexpect MyVar.TopCount 0\nwait 1500\n"
       "expect Clip3.mv14.label a4\nexpect Right_btn.visible true\nexpect Down_btn.visible false\n");
@@ -216,7 +182,7 @@ TEST_F(RoomF2, OpenDoorLeadsToTheNextRoomEveryTime) {
 // An open close-up covers its room: the open door beneath it cannot be reached, neither in
 // play nor in a game continued with that close-up open.
 TEST_F(RoomF2, OpenDoorIsOutOfReachWhileAnotherCloseUpIsOpen) {
-  freshRoom([](game::MyVar& m) {
+  enterWith([](game::MyVar& m) {
     m.KeyHitArr.set(1, true);
     m.FrmArr.set(14, true);
   });
@@ -246,7 +212,7 @@ TEST_F(RoomF2, LampRevealsTheHatchOnlyWithLightAndTincture) {
   const std::string tincture = "tap " + md(7) + "\ntap Clip3.mv13.content.tincturePlace.box1\n";
 
   // Battery first: the lamp lights at once, input held until the light is on.
-  freshRoom();
+  enterWith({});
   give(44);
   give(7);
   run("tap Clip3.mv13\n" + battery + "wait 490\n");
@@ -260,7 +226,7 @@ TEST_F(RoomF2, LampRevealsTheHatchOnlyWithLightAndTincture) {
       "tap Down_btn\nexpect Clip3.mv13.box.frame 2\n");
 
   // Tincture first: nothing is revealed until the battery lights the lamp.
-  freshRoom();
+  enterWith({});
   give(44);
   give(7);
   run("tap Clip3.mv13\n" + tincture + "wait 1500\nexpect Clip3.mv13.content.frame 1\n"
@@ -282,18 +248,16 @@ TEST_F(RoomF2, StandPlaceGivesTheInjectionAndACountedTube) {
   const std::vector<Case> cases = {{"no tube carried", 0, "1"}, {"one tube carried", 1, "2"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    freshRoom();
-    for (int t = 0; t < c.tubesCarried; ++t) {
-      session->runtime.run([&] { ads().pieces.pickUpPiece(game::Counted::Tube); });
-      run("wait 900\n");
-    }
+    enterWith({});
+    for (int t = 0; t < c.tubesCarried; ++t) givePiece(game::Counted::Tube);
     give(3);
     run("tap Clip3.mv16\ntap " + md(3) + "\ntap Clip3.mv16.content.box1\nwait 2000\n"
-        "tap Clip3.mv16.content.tube1\nwait 1100\nexpect MyVar.TubeTakeArr[1] true\nexpect MyVar.FrmArr[16] false\n"
+        "tap Clip3.mv16.content.tube1\n" + settle() +
+        "expect MyVar.TubeTakeArr[1] true\nexpect MyVar.FrmArr[16] false\n"
         "expect " + md(10) + ".txt.stext.text " + c.count + "\n"
-        "tap Clip3.mv16.content.injection1\nwait 900\nexpect MyVar.InjectionTakeArr[1] true\n"
+        "tap Clip3.mv16.content.injection1\n" + settle() + "expect MyVar.InjectionTakeArr[1] true\n"
         "expect MyVar.FrmArr[16] true\n");
-    EXPECT_EQ(std::count(ads().f.array.begin(), ads().f.array.end(), 10), 1);
+    EXPECT_EQ(carried(10), 1);
     EXPECT_TRUE(carried(9));
     run("tap Down_btn\nexpect Clip3.mv16.box.frame 2\nexpect Clip3.mv16.box.injection1.visible false\n"
         "expect Clip3.mv16.box.tube1.visible false\n");
@@ -304,7 +268,7 @@ TEST_F(RoomF2, StandPlaceGivesTheInjectionAndACountedTube) {
 // once the tablet colours have been seen, on the completing click, and finish the tablets'
 // close-up in room "f1".
 TEST_F(RoomF2, CabinetOpensOnTheTabletColoursOnceTheyHaveBeenSeen) {
-  freshRoom();
+  enterWith({});
   const std::string setDials = taps("Clip3.mv17.content.d1", 2) + taps("Clip3.mv17.content.d2", 1) +
                                taps("Clip3.mv17.content.d3", 5);
   run("tap Clip3.mv17\ntap Clip3.mv17.content.door1\n" + setDials +
@@ -314,7 +278,8 @@ TEST_F(RoomF2, CabinetOpensOnTheTabletColoursOnceTheyHaveBeenSeen) {
   run("tap Clip3.mv17.content.door1\n" + taps("Clip3.mv17.content.d1", 2) + taps("Clip3.mv17.content.d3", 5) +
       "expect MyVar.TabletDone false\ntap Clip3.mv17.content.d2\nexpect MyVar.TabletDone true\n"
       "expect MyVar.FrmArr[7] true\nwait 1500\nexpect Clip3.mv17.content.frame 10\n"
-      "tap Clip3.mv17.content.stethoscope\nwait 900\nexpect MyVar.stethoscopeNum 1\nexpect MyVar.FrmArr[17] true\n"
+      "tap Clip3.mv17.content.stethoscope\n" + settle() +
+      "expect MyVar.stethoscopeNum 1\nexpect MyVar.FrmArr[17] true\n"
       "tap Down_btn\nexpect Clip3.mv17.box.frame 2\nexpect Clip3.mv17.box.stethoscope.visible false\n"
       "tap Left_btn\nexpect frame f1\ntap Clip2.mv7\nexpect MyVar.TopCount 0\n");
   EXPECT_TRUE(carried(42));
@@ -322,9 +287,9 @@ TEST_F(RoomF2, CabinetOpensOnTheTabletColoursOnceTheyHaveBeenSeen) {
 
 // The loose spoon and the knife in the kidney dish.
 TEST_F(RoomF2, LooseItemsAreTakenOnce) {
-  freshRoom();
-  run("tap Clip3.spoon1\nwait 900\nexpect MyVar.spoon1Num 1\nexpect Clip3.spoon1.visible false\n"
-      "tap Clip3.mv18\ntap Clip3.mv18.content.knife\nwait 900\nexpect MyVar.knifeNum 1\n"
+  enterWith({});
+  run("tap Clip3.spoon1\n" + settle() + "expect MyVar.spoon1Num 1\nexpect Clip3.spoon1.visible false\n"
+      "tap Clip3.mv18\ntap Clip3.mv18.content.knife\n" + settle() + "expect MyVar.knifeNum 1\n"
       "expect MyVar.FrmArr[18] true\ntap Down_btn\nexpect Clip3.mv18.knife.visible false\n");
   EXPECT_TRUE(carried(1) && carried(21));
 }

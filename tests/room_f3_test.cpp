@@ -1,36 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
-#include "game_fixture.h"
+#include "room_fixture.h"
 
 namespace {
 
-class RoomF3 : public GameFixture {
+class RoomF3 : public RoomFixture {
  protected:
   void newGameInF3() {
     newGame();
     run("tap Right_btn\ntap Right_btn\ntap Right_btn\nexpect frame f3\n");
   }
-  bool carried(int item) {
-    const auto& order = ads().f.array;
-    return std::find(order.begin(), order.end(), item) != order.end();
-  }
-  // Puts items into the bar as another room would have, and lets the spin-in end.
-  void give(std::initializer_list<int> items) {
-    for (int item : items) {
-      session->runtime.run([&] { ads().bar.subtakeInv(item); });
-      run("wait 2100\n");
-    }
-  }
-  void select(int item) { run("tap pannals.content.md" + std::to_string(item) + "\n"); }
-  // Leaves the room and comes back, so that every clip is built again from the flags.
-  void reenter() { run("tap Left_btn\ntap Right_btn\nexpect frame f3\n"); }
-  static std::string taps(const std::string& path, int count) {
-    std::string script;
-    for (int i = 0; i < count; ++i) script += "tap " + path + "\n";
-    return script;
+  void enterWith(const Flags& flags) override {
+    newGameInF3();
+    if (flags) flags(my());
+    reenter();
   }
   // The name lock's dials, from frame 1, onto HEN RI ET and one short of TA.
   static std::string dialsAllButLast() {
@@ -42,13 +27,6 @@ class RoomF3 : public GameFixture {
       run("tap Clip4.mv22.content.door1\ntap Clip4.mv22.content.door2\nwait 1500\n");
   }
 };
-
-struct Restore {
-  const char* name;
-  std::function<void(game::MyVar&)> flags;
-  const char* script;  // checks the room look, opens the close-up and checks the stage it lands on
-};
-void PrintTo(const Restore& r, std::ostream* out) { *out << r.name; }
 
 class RoomF3Restore : public RoomF3, public ::testing::WithParamInterface<Restore> {};
 
@@ -133,26 +111,17 @@ const Restore kRestores[] = {
      "expect Clip4.mv24.content.slidepiece2.visible false\nexpect Clip4.mv24.content.slidepiece3.visible true\n"},
 };
 
-// Every close-up lands on the stage its flags call for, its room look agrees, and input is free.
-TEST_P(RoomF3Restore, OpensAtTheStageTheFlagsCallFor) {
-  newGameInF3();
-  GetParam().flags(ads().my);
-  reenter();
-  run(GetParam().script);
-  EXPECT_TRUE(ads().inputEnabled());
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, RoomF3Restore, ::testing::ValuesIn(kRestores),
-                         [](const ::testing::TestParamInfo<Restore>& info) { return info.param.name; });
+TEST_P(RoomF3Restore, Restores) { expectRestored(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Stages, RoomF3Restore, ::testing::ValuesIn(kRestores), restoreName);
 
 TEST_F(RoomF3, FlaskAndGasFillerAreTakenIndependentlyAndStayGone) {
   newGameInF3();
-  run("tap Clip4.gasfiller\nwait 2100\nexpect MyVar.gasfillerNum 1\nexpect Clip4.flask1.visible true\n");
+  run("tap Clip4.gasfiller\n" + settle() + "expect MyVar.gasfillerNum 1\nexpect Clip4.flask1.visible true\n");
   EXPECT_TRUE(carried(63));
   EXPECT_FALSE(ads().my.FlaskTakeArr.isTrue(1));
   reenter();
   run("expect Clip4.gasfiller.visible false\nexpect Clip4.flask1.visible true\n"
-      "tap Clip4.flask1\nwait 2100\nexpect MyVar.FlaskTakeArr[1] true\n");
+      "tap Clip4.flask1\n" + settle() + "expect MyVar.FlaskTakeArr[1] true\n");
   EXPECT_TRUE(carried(22));
   reenter();
   run("expect Clip4.gasfiller.visible false\nexpect Clip4.flask1.visible false\n");
@@ -211,7 +180,7 @@ TEST_F(RoomF3, CrateHandsTheRoomBackAndStaysOpenInTheRoom) {
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip4.mv20\nexpect MyVar.TopCount 20\ntap Down_btn\n");  // the room is no longer covered
   reenter();
-  run("expect Clip4.mv19.label a6\ntap Clip4.mv19.lensbox\nwait 2100\nexpect MyVar.lensboxNum 1\n");
+  run("expect Clip4.mv19.label a6\ntap Clip4.mv19.lensbox\n" + settle() + "expect MyVar.lensboxNum 1\n");
   EXPECT_TRUE(carried(52));
   reenter();
   run("expect Clip4.mv19.lensbox.visible false\ntapxy 382 560\nexpect MyVar.downPressed false\n");
@@ -239,10 +208,10 @@ TEST_F(RoomF3, TheTubePieceJoinsTheTubeCount) {
       ads().my.TubeCount = 1;
       give({10});
     }
-    run("tap Clip4.mv20\ntap Clip4.mv20.content.tube3\nwait 2100\nexpect MyVar.TubeTakeArr[3] true\n"
+    run("tap Clip4.mv20\ntap Clip4.mv20.content.tube3\n" + settle() + "expect MyVar.TubeTakeArr[3] true\n"
         "expect MyVar.FrmArr[20] true\n");
     EXPECT_EQ(ads().my.TubeCount, tubeBefore ? 2 : 1);
-    EXPECT_EQ(std::count(ads().f.array.begin(), ads().f.array.end(), 10), 1);
+    EXPECT_EQ(carried(10), 1);
     EXPECT_TRUE(ads().inputEnabled());
     run("tap Down_btn\nexpect Clip4.mv20.box.tube3.visible false\ntap Clip4.mv20\nexpect Clip4.mv20.frame 1\n");
     start();
@@ -261,7 +230,7 @@ TEST_F(RoomF3, KeyOpensTheToolCabinetAndTheHammerFinishesIt) {
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 200\nexpect Clip4.mv21.content.label a3\n");
   EXPECT_TRUE(ads().inputEnabled());
-  run("tap Clip4.mv21.content.hammer\nwait 2100\nexpect MyVar.hammerNum 1\nexpect MyVar.FrmArr[21] true\n"
+  run("tap Clip4.mv21.content.hammer\n" + settle() + "expect MyVar.hammerNum 1\nexpect MyVar.FrmArr[21] true\n"
       "tap Down_btn\nexpect Clip4.mv21.box.frame 2\nexpect Clip4.mv21.box.hammer.visible false\n"
       "tap Clip4.mv21\nexpect Clip4.mv21.frame 1\n");
   EXPECT_TRUE(carried(18));
@@ -277,7 +246,7 @@ TEST_F(RoomF3, SyringeDrainsTheJarAndTheKeyFinishesIt) {
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 420\nexpect Clip4.mv23.content.label a3\n");
   EXPECT_TRUE(ads().inputEnabled());
-  run("tap Clip4.mv23.content.key1\nwait 2100\nexpect MyVar.KeyTakeArr[1] true\nexpect MyVar.FrmArr[23] true\n"
+  run("tap Clip4.mv23.content.key1\n" + settle() + "expect MyVar.KeyTakeArr[1] true\nexpect MyVar.FrmArr[23] true\n"
       "tap Down_btn\nexpect Clip4.mv23.box.key1.visible false\n");
   EXPECT_TRUE(carried(11));
 }
@@ -369,13 +338,13 @@ TEST_F(RoomF3, NameLockOpensWithAllCluesAndGivesTheSlidePiecesOneByOne) {
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 300\nexpect Clip4.mv24.content.label a3\nwait 700\nexpect Clip4.mv24.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
-  run("tap Clip4.mv24.content.slidepiece3\nwait 2100\nexpect MyVar.SlidepieceCount 1\n"
+  run("tap Clip4.mv24.content.slidepiece3\n" + settle() + "expect MyVar.SlidepieceCount 1\n"
       "expect MyVar.SlidepieceTakeArr[3] true\nexpect MyVar.FrmArr[24] false\n");
   EXPECT_TRUE(carried(34));
-  run("tap Clip4.mv24.content.slidepiece1\nwait 1000\nexpect MyVar.SlidepieceCount 2\n"
-      "tap Clip4.mv24.content.slidepiece2\nwait 1000\nexpect MyVar.SlidepieceCount 3\n"
+  run("tap Clip4.mv24.content.slidepiece1\n" + settle() + "expect MyVar.SlidepieceCount 2\n"
+      "tap Clip4.mv24.content.slidepiece2\n" + settle() + "expect MyVar.SlidepieceCount 3\n"
       "expect MyVar.SlidepieceTakeCount 3\nexpect MyVar.FrmArr[24] true\n");
-  EXPECT_EQ(std::count(ads().f.array.begin(), ads().f.array.end(), 34), 1);
+  EXPECT_EQ(carried(34), 1);
   run("tap Down_btn\nexpect Clip4.mv24.box.frame 2\nexpect Clip4.mv24.box.slidepiece1.visible false\n"
       "expect Clip4.mv24.box.slidepiece2.visible false\nexpect Clip4.mv24.box.slidepiece3.visible false\n"
       "tap Clip4.mv24\nexpect Clip4.mv24.frame 1\n");

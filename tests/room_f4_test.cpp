@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "game/navigation/hotspot_clip.h"
-#include "game_fixture.h"
+#include "room_fixture.h"
 
 namespace {
-
-using Flags = std::function<void(game::MyVar&)>;
 
 constexpr int kWheeler = 13, kTape = 14, kHammer = 18, kHookStick = 24, kBrush = 51;
 constexpr int kSpoon = 1;  // an item with no use in this room
@@ -16,27 +13,10 @@ constexpr int kSpoon = 1;  // an item with no use in this room
 // The shortest way from the start board to the solved one, by the cells tapped.
 constexpr int kSolution[] = {4, 7, 8, 6, 3, 2, 1, 4, 7, 8, 6, 9, 8, 5, 2, 3, 6, 8, 5, 2};
 
-class RoomF4 : public GameFixture {
+class RoomF4 : public RoomFixture {
  protected:
-  // A new game standing in room "f4" with `flags` already recorded.
-  void freshRoom(const Flags& flags = {}) {
-    start();
-    newGame();
-    session->runtime.run([&] {
-      if (flags) flags(ads().my);
-      ads().gotoAndStop("f4");
-    });
-  }
-  void give(int item) {
-    session->runtime.run([&] { ads().bar.subtakeInv(item); });
-    run("wait 900\n");
-  }
-  bool carried(int item) {
-    const auto& list = ads().f.array;
-    return std::find(list.begin(), list.end(), item) != list.end();
-  }
+  void enterWith(const Flags& flags) override { newGameIn("f4", flags); }
   bool inBarVisible(int item) { return ads().bar.item(item)->visible; }
-  static std::string md(int item) { return "pannals.content.md" + std::to_string(item); }
   static std::string use(int item, const std::string& place) { return "tap " + md(item) + "\ntap " + place + "\n"; }
 
   // Puts slide `item` into the viewer and, with `look`, looks at it.
@@ -57,6 +37,8 @@ class RoomF4 : public GameFixture {
   }
 };
 
+class RoomF4Restore : public RoomF4, public ::testing::WithParamInterface<Restore> {};
+
 Flags tapeTaken = [](game::MyVar& m) {
   m.wheeler1_hitted = true;
   m.tape1Num = 1;
@@ -64,68 +46,58 @@ Flags tapeTaken = [](game::MyVar& m) {
 
 // Reached through the staff door of "f2"; only the Right arrow shows, and it leads back.
 TEST_F(RoomF4, TheStaffDoorLeadsInAndTheRightArrowBack) {
-  freshRoom([](game::MyVar& m) { m.KeyHitArr.set(1, true); m.FrmArr.set(14, true); });
+  enterWith([](game::MyVar& m) { m.KeyHitArr.set(1, true); m.FrmArr.set(14, true); });
   run("tap Right_btn\nexpect frame f2\ntap Clip3.mv14.door1\nexpect frame f4\n"
       "expect Left_btn.visible false\nexpect Right_btn.visible true\ntap Right_btn\nexpect frame f2\n");
 }
 
 // What each object and close-up shows when it is built from flags alone: the room look on
 // entry and the stage on opening.
-TEST_F(RoomF4, EveryCloseUpRestoresItsStageFromTheFlags) {
-  struct Case {
-    const char* name;
-    Flags flags;
-    std::string script;
-  };
-  const std::vector<Case> cases = {
-      {"nothing done", {},
-       "expect Clip5.mv29.tapeBay.frame 1\nexpect Clip5.mv27.box.visible false\nexpect Clip5.mv29.box.frame 1\n"
-       "tap Clip5.mv29\nexpect Clip5.mv29.frame 1\n"},
-      {"trolley in, tape still there", [](game::MyVar& m) { m.wheeler1_hitted = true; },
-       "expect Clip5.mv29.tapeBay.label a3\nexpect Clip5.mv29.tapeBay.tape1.visible true\n"
-       "expect Clip5.mv29.box.frame 1\n"},
-      {"tape taken", tapeTaken,
-       "expect Clip5.mv29.tapeBay.label a3\nexpect Clip5.mv29.tapeBay.tape1.visible false\n"
-       "expect Clip5.mv29.box.frame 2\ntap Clip5.mv29\nexpect Clip5.mv29.content.frame 1\n"},
-      {"cubby swept, pump there", [](game::MyVar& m) { m.brush1_hitted = true; },
-       "expect Clip5.mv26.box.frame 2\nexpect Clip5.mv26.box.pump1.visible true\ntap Clip5.mv26\n"
-       "expect Clip5.mv26.content.label a3\nexpect Clip5.mv26.content.pump1.visible true\n"},
-      {"pump taken",
-       [](game::MyVar& m) { m.brush1_hitted = true; m.PumpTakeArr.set(1, true); m.FrmArr.set(26, true); },
-       "expect Clip5.mv26.box.pump1.visible false\ntap Clip5.mv26\nexpect Clip5.mv26.frame 1\n"},
-      {"glass broken", [](game::MyVar& m) { m.HammerHitArr.set(3, true); m.hammer3_hitted = true; },
-       "expect Clip5.mv27.box.visible true\nexpect Clip5.mv27.box.frame 1\ntap Clip5.mv27\n"
-       "expect Clip5.mv27.content.label a3\n"},
-      {"wire hooked out",
-       [](game::MyVar& m) { m.HammerHitArr.set(3, true); m.hammer3_hitted = m.hookstick_hitted = true; },
-       "expect Clip5.mv27.box.frame 2\nexpect Clip5.mv27.box.wire1.visible true\ntap Clip5.mv27\n"
-       "expect Clip5.mv27.content.label a5\nexpect Clip5.mv27.content.w1.visible true\n"},
-      {"pump lock open, lens taken", [](game::MyVar& m) { m.PumpDone = true; m.zoomlensNum = 1; },
-       "expect Clip5.mv28.box.frame 2\nexpect Clip5.mv28.box.zoomlens.visible false\n"
-       "expect Clip5.mv28.box.greenbottle1.visible true\ntap Clip5.mv28\nexpect Clip5.mv28.content.frame 10\n"
-       "expect Clip5.mv28.content.zoomlens.visible false\n"},
-      {"board solved, acid 2 taken",
-       [](game::MyVar& m) {
-         tapeTaken(m);
-         m.SymbolDone = true;
-         m.AcidTakeArr.set(2, true);
-         m.AcidTakeCount = 1;
-       },
-       "expect Clip5.mv29.box.frame 3\nexpect Clip5.mv29.box.acid2.visible false\nexpect Clip5.mv29.box.acid1.visible true\n"
-       "tap Clip5.mv29\nexpect Clip5.mv29.content.label a4\nexpect Clip5.mv29.content.acid2.visible false\n"},
-      {"slide lock of room main opened", [](game::MyVar& m) { m.SlideDone = true; m.FrmArr.set(25, true); },
-       "tap Clip5.mv25\nexpect Clip5.mv25.frame 1\n"},
-      {"loose things taken",
-       [](game::MyVar& m) { m.book1Num = m.cloth1Num = 1; m.HookpieceTakeArr.set(2, true); },
-       "expect Clip5.book1.visible false\nexpect Clip5.cloth1.visible false\nexpect Clip5.hookpiece2.visible false\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    freshRoom(c.flags);
-    run(c.script);
-    EXPECT_TRUE(ads().inputEnabled());
-  }
-}
+const Restore kRestores[] = {
+    {"NothingDone", {},
+     "expect Clip5.mv29.tapeBay.frame 1\nexpect Clip5.mv27.box.visible false\nexpect Clip5.mv29.box.frame 1\n"
+     "tap Clip5.mv29\nexpect Clip5.mv29.frame 1\n"},
+    {"TrolleyInTapeStillThere", [](game::MyVar& m) { m.wheeler1_hitted = true; },
+     "expect Clip5.mv29.tapeBay.label a3\nexpect Clip5.mv29.tapeBay.tape1.visible true\n"
+     "expect Clip5.mv29.box.frame 1\n"},
+    {"TapeTaken", tapeTaken,
+     "expect Clip5.mv29.tapeBay.label a3\nexpect Clip5.mv29.tapeBay.tape1.visible false\n"
+     "expect Clip5.mv29.box.frame 2\ntap Clip5.mv29\nexpect Clip5.mv29.content.frame 1\n"},
+    {"CubbySweptPumpThere", [](game::MyVar& m) { m.brush1_hitted = true; },
+     "expect Clip5.mv26.box.frame 2\nexpect Clip5.mv26.box.pump1.visible true\ntap Clip5.mv26\n"
+     "expect Clip5.mv26.content.label a3\nexpect Clip5.mv26.content.pump1.visible true\n"},
+    {"PumpTaken",
+     [](game::MyVar& m) { m.brush1_hitted = true; m.PumpTakeArr.set(1, true); m.FrmArr.set(26, true); },
+     "expect Clip5.mv26.box.pump1.visible false\ntap Clip5.mv26\nexpect Clip5.mv26.frame 1\n"},
+    {"GlassBroken", [](game::MyVar& m) { m.HammerHitArr.set(3, true); m.hammer3_hitted = true; },
+     "expect Clip5.mv27.box.visible true\nexpect Clip5.mv27.box.frame 1\ntap Clip5.mv27\n"
+     "expect Clip5.mv27.content.label a3\n"},
+    {"WireHookedOut",
+     [](game::MyVar& m) { m.HammerHitArr.set(3, true); m.hammer3_hitted = m.hookstick_hitted = true; },
+     "expect Clip5.mv27.box.frame 2\nexpect Clip5.mv27.box.wire1.visible true\ntap Clip5.mv27\n"
+     "expect Clip5.mv27.content.label a5\nexpect Clip5.mv27.content.w1.visible true\n"},
+    {"PumpLockOpenLensTaken", [](game::MyVar& m) { m.PumpDone = true; m.zoomlensNum = 1; },
+     "expect Clip5.mv28.box.frame 2\nexpect Clip5.mv28.box.zoomlens.visible false\n"
+     "expect Clip5.mv28.box.greenbottle1.visible true\ntap Clip5.mv28\nexpect Clip5.mv28.content.frame 10\n"
+     "expect Clip5.mv28.content.zoomlens.visible false\n"},
+    {"BoardSolvedAcid2Taken",
+     [](game::MyVar& m) {
+       tapeTaken(m);
+       m.SymbolDone = true;
+       m.AcidTakeArr.set(2, true);
+       m.AcidTakeCount = 1;
+     },
+     "expect Clip5.mv29.box.frame 3\nexpect Clip5.mv29.box.acid2.visible false\nexpect Clip5.mv29.box.acid1.visible true\n"
+     "tap Clip5.mv29\nexpect Clip5.mv29.content.label a4\nexpect Clip5.mv29.content.acid2.visible false\n"},
+    {"SlideLockOfRoomMainOpened", [](game::MyVar& m) { m.SlideDone = true; m.FrmArr.set(25, true); },
+     "tap Clip5.mv25\nexpect Clip5.mv25.frame 1\n"},
+    {"LooseThingsTaken",
+     [](game::MyVar& m) { m.book1Num = m.cloth1Num = 1; m.HookpieceTakeArr.set(2, true); },
+     "expect Clip5.book1.visible false\nexpect Clip5.cloth1.visible false\nexpect Clip5.hookpiece2.visible false\n"},
+};
+
+TEST_P(RoomF4Restore, Restores) { expectRestored(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Stages, RoomF4Restore, ::testing::ValuesIn(kRestores), restoreName);
 
 // Every item slot of the room: a wrong item or none changes nothing and keeps the selection;
 // the right one is used, consumed (or handed back) and the stage after it shows.
@@ -151,7 +123,7 @@ TEST_F(RoomF4, ItemSlotsTakeOnlyTheirItem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    freshRoom(c.flags);
+    enterWith(c.flags);
     give(kSpoon);
     give(c.item);
     run(c.open);
@@ -174,7 +146,7 @@ TEST_F(RoomF4, ItemSlotsTakeOnlyTheirItem) {
 TEST_F(RoomF4, TheHammerComesBackUnlessThisWasItsLastUse) {
   for (const bool othersDone : {false, true}) {
     SCOPED_TRACE(othersDone ? "last use" : "one use left");
-    freshRoom([&](game::MyVar& m) {
+    enterWith([&](game::MyVar& m) {
       m.HammerHitArr.set(1, true);
       m.HammerHitArr.set(2, othersDone);
     });
@@ -185,7 +157,7 @@ TEST_F(RoomF4, TheHammerComesBackUnlessThisWasItsLastUse) {
     EXPECT_TRUE(ads().inputEnabled());
   }
 
-  freshRoom([](game::MyVar& m) { m.HammerHitArr.set(1, true); m.HammerHitArr.set(3, true); });
+  enterWith([](game::MyVar& m) { m.HammerHitArr.set(1, true); m.HammerHitArr.set(3, true); });
   run("tap Clip5.mv27\nwait 1000\nexpect Clip5.mv27.content.label a3\n");
   EXPECT_TRUE(carried(kHammer));
   EXPECT_TRUE(ads().inputEnabled());
@@ -197,7 +169,7 @@ TEST_F(RoomF4, TheHammerComesBackUnlessThisWasItsLastUse) {
 // A record written half-way can make a reaction's stage skip further ahead: the hammer's last
 // use finds the hook stick already used and goes on to the wire; input must still come back.
 TEST_F(RoomF4, AReactionThatSkipsAheadReleasesInput) {
-  freshRoom([](game::MyVar& m) {
+  enterWith([](game::MyVar& m) {
     m.HammerHitArr.set(1, true);
     m.HammerHitArr.set(2, true);
     m.hookstick_hitted = true;
@@ -210,8 +182,8 @@ TEST_F(RoomF4, AReactionThatSkipsAheadReleasesInput) {
 }
 
 TEST_F(RoomF4, TheWireTakenFinishesTheDuctBox) {
-  freshRoom([](game::MyVar& m) { m.HammerHitArr.set(3, true); m.hammer3_hitted = m.hookstick_hitted = true; });
-  run("tap Clip5.mv27\ntap Clip5.mv27.content.wire1\nwait 900\n"
+  enterWith([](game::MyVar& m) { m.HammerHitArr.set(3, true); m.hammer3_hitted = m.hookstick_hitted = true; });
+  run("tap Clip5.mv27\ntap Clip5.mv27.content.wire1\n" + settle() +
       "expect MyVar.wire1Num 1\nexpect MyVar.FrmArr[27] true\nexpect Clip5.mv27.content.w1.visible false\n"
       "expect Clip5.mv27.content.w2.visible false\nexpect pannals.content.md29.visible true\n"
       "tap Down_btn\nexpect Clip5.mv27.box.wire1.visible false\ntap Clip5.mv27\nexpect Clip5.mv27.frame 1\n");
@@ -220,7 +192,7 @@ TEST_F(RoomF4, TheWireTakenFinishesTheDuctBox) {
 // Taking the tape makes the board cabinet live 800 ms later, without leaving the room; its
 // look changes only when it next shows frame 1.
 TEST_F(RoomF4, TakingTheTapeOpensTheBoardCabinetAfterTheDelay) {
-  freshRoom([](game::MyVar& m) { m.wheeler1_hitted = true; });
+  enterWith([](game::MyVar& m) { m.wheeler1_hitted = true; });
   run("tap Clip5.mv29\nexpect Clip5.mv29.frame 1\ntap Clip5.mv29.tapeBay.tape1\nwait 790\n");
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 30\nexpect MyVar.tape1Num 1\nexpect Clip5.mv29.box.frame 1\n");
@@ -232,7 +204,7 @@ TEST_F(RoomF4, TakingTheTapeOpensTheBoardCabinetAfterTheDelay) {
 // When the tape waits for the scrolled bar, its spin ends long after the delay: input stays
 // blocked until both have run.
 TEST_F(RoomF4, InputStaysBlockedUntilBothTheDelayAndTheTapesSpinHaveRun) {
-  freshRoom([](game::MyVar& m) { m.wheeler1_hitted = true; });
+  enterWith([](game::MyVar& m) { m.wheeler1_hitted = true; });
   for (int item : {1, 2, 3, 4, 5, 6, 7}) give(item);
   run("tap pannals.mov_up1\nwait 2100\n");
   ASSERT_NE(ads().bar.strip()->x, 0);
@@ -248,7 +220,7 @@ TEST_F(RoomF4, InputStaysBlockedUntilBothTheDelayAndTheTapesSpinHaveRun) {
 // nothing runs in "f2" on the tape's behalf, not even a release of input while the tape still
 // spins in behind the scrolled bar, and nothing crashes.
 TEST_F(RoomF4, LeavingBeforeTheDelayLeavesF2Alone) {
-  freshRoom([](game::MyVar& m) { m.wheeler1_hitted = true; });
+  enterWith([](game::MyVar& m) { m.wheeler1_hitted = true; });
   for (int item : {1, 2, 3, 4, 5, 6, 7}) give(item);
   run("tap pannals.mov_up1\nwait 2100\ntap Clip5.mv29.tapeBay.tape1\nwait 300\n");
   session->runtime.run([&] { ads().gotoAndStop("f2"); });
@@ -266,7 +238,7 @@ TEST_F(RoomF4, LeavingBeforeTheDelayLeavesF2Alone) {
 // The slide viewer: the three slides in order, each looked at, show the clue; anything out of
 // order ends the attempt.
 TEST_F(RoomF4, TheSlidesShownInOrderGiveTheClue) {
-  freshRoom();
+  enterWith({});
   for (int item : {38, 37, 36}) give(item);
   run("tap Clip5.mv25\n");
 
@@ -292,7 +264,7 @@ TEST_F(RoomF4, TheSlidesShownInOrderGiveTheClue) {
 
 // The count of slides looked at survives closing the viewer; the position in the order does not.
 TEST_F(RoomF4, SlidesLookedAtCountAcrossAClosing) {
-  freshRoom();
+  enterWith({});
   for (int item : {38, 37, 36}) give(item);
   run("tap Clip5.mv25\n");
   slide(36, true);
@@ -307,7 +279,7 @@ TEST_F(RoomF4, SlidesLookedAtCountAcrossAClosing) {
 TEST_F(RoomF4, LeavingTheViewerBringsTheSlidesBack) {
   for (const bool relaunch : {false, true}) {
     SCOPED_TRACE(relaunch ? "saved and continued" : "closed");
-    freshRoom([](game::MyVar& m) { m.SlideNewpieceClueCount = 1; });
+    enterWith([](game::MyVar& m) { m.SlideNewpieceClueCount = 1; });
     for (int item : {38, 37, 36}) give(item);
     run("tap Clip5.mv25\n");
     slide(36, false);
@@ -333,13 +305,13 @@ TEST_F(RoomF4, LeavingTheViewerBringsTheSlidesBack) {
 TEST_F(RoomF4, ThePumpLockOpensOnlyWithItsClueSeen) {
   const std::string dials = pumpLockSet();
 
-  freshRoom();
+  enterWith({});
   run(dials + "wait 1000\nexpect MyVar.PumpDone false\nexpect Clip5.mv28.content.label a2\n");
 
-  freshRoom([](game::MyVar& m) { m.PumpClue = true; });
+  enterWith([](game::MyVar& m) { m.PumpClue = true; });
   run(dials + "wait 1000\nexpect MyVar.PumpDone true\nexpect MyVar.FrmArr[22] true\n"
-              "expect Clip5.mv28.content.frame 10\ntap Clip5.mv28.content.greenbottle1\nwait 900\n"
-              "expect MyVar.FrmArr[28] false\ntap Clip5.mv28.content.zoomlens\nwait 900\n"
+              "expect Clip5.mv28.content.frame 10\ntap Clip5.mv28.content.greenbottle1\n" + settle() +
+              "expect MyVar.FrmArr[28] false\ntap Clip5.mv28.content.zoomlens\n" + settle() +
               "expect MyVar.FrmArr[28] true\nexpect MyVar.GreenbottleTakeArr[1] true\nexpect MyVar.zoomlensNum 1\n");
   EXPECT_TRUE(carried(57) && carried(58));
   EXPECT_TRUE(ads().inputEnabled());
@@ -363,7 +335,7 @@ TEST_F(RoomF4, ATileSlidesOnlyIntoAnEmptyNeighbour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("tap " + std::to_string(c.tapped) + " after " + std::to_string(c.before.size()) + " moves");
-    freshRoom(tapeTaken);
+    enterWith(tapeTaken);
     openBoard();
     for (int n : c.before) move(n);
     const int tile = frameOf(c.tapped);
@@ -385,7 +357,7 @@ TEST_F(RoomF4, ATileSlidesOnlyIntoAnEmptyNeighbour) {
 // A move: the tapped tile glows and slides over 0.4 s, above the others; input is held until
 // both cells arrive, and then the board stands as built, only the two frames exchanged.
 TEST_F(RoomF4, AMoveGlowsAndSlidesForFourTenthsOfASecond) {
-  freshRoom(tapeTaken);
+  enterWith(tapeTaken);
   openBoard();
   auto* tile = ads().findClip("Clip5.mv29.content.m2");
   auto* gap = ads().findClip("Clip5.mv29.content.m5");
@@ -411,7 +383,7 @@ TEST_F(RoomF4, AMoveGlowsAndSlidesForFourTenthsOfASecond) {
 // Solved without the clue seen, the board stays as it is, also through moves inside the top
 // row, and reopened it starts over. With the clue seen it opens the shelf of acids.
 TEST_F(RoomF4, TheBoardOpensOnlyWithTheClueSeen) {
-  freshRoom(tapeTaken);
+  enterWith(tapeTaken);
   openBoard();
   for (int n : kSolution) move(n);
   const int empty = frameOf(1) == 4 ? 1 : frameOf(2) == 4 ? 2 : 3;
@@ -422,39 +394,40 @@ TEST_F(RoomF4, TheBoardOpensOnlyWithTheClueSeen) {
   run("tap Down_btn\ntap Clip5.mv29\ntap Clip5.mv29.content.door1\n");
   EXPECT_EQ(frameOf(5), 4);  // back to the start board
 
-  freshRoom([](game::MyVar& m) { tapeTaken(m); m.SymbolClue = true; });
+  enterWith([](game::MyVar& m) { tapeTaken(m); m.SymbolClue = true; });
   openBoard();
   for (int n : kSolution) move(n);
   run("expect MyVar.SymbolDone true\nexpect MyVar.FrmArr[13] true\n");
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 600\nexpect Clip5.mv29.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
-  for (int n : {2, 1, 3}) run("tap Clip5.mv29.content.acid" + std::to_string(n) + "\nwait 900\n");
+  for (int n : {2, 1, 3}) run("tap Clip5.mv29.content.acid" + std::to_string(n) + "\n" + settle());
   run("expect MyVar.AcidTakeCount 3\nexpect MyVar.FrmArr[29] true\n");
   EXPECT_TRUE(carried(45) && carried(46) && carried(47));
 }
 
 // The room from the door to the last reward, with what other rooms give already carried.
 TEST_F(RoomF4, TheRoomPlaysThroughToItsLastReward) {
-  freshRoom([](game::MyVar& m) {
+  enterWith([](game::MyVar& m) {
     m.PumpClue = m.SymbolClue = true;
     m.HammerHitArr.set(1, true);
     m.HammerHitArr.set(2, true);
   });
   for (int item : {kHookStick, kHammer, kBrush, kWheeler, 38, 37, 36}) give(item);  // the slides in view
-  run(use(kWheeler, "Clip5.mv29.tapeBay.box1") + "wait 1000\ntap Clip5.mv29.tapeBay.tape1\nwait 900\n");
+  run(use(kWheeler, "Clip5.mv29.tapeBay.box1") + "wait 1000\ntap Clip5.mv29.tapeBay.tape1\n" + settle());
   run("tap Clip5.mv25\n");
   for (int item : {36, 37, 38}) slide(item, true);
   run("tap Down_btn\ntap Clip5.mv26\n" + use(kBrush, "Clip5.mv26.content.box1") +
-      "wait 500\ntap Clip5.mv26.content.pump1\nwait 900\ntap Down_btn\n");
+      "wait 500\ntap Clip5.mv26.content.pump1\n" + settle() + "tap Down_btn\n");
   run("tap Clip5.mv27\n" + use(kHammer, "Clip5.mv27.content.box1") + "wait 700\n" +
-      use(kHookStick, "Clip5.mv27.content.box2") + "wait 800\ntap Clip5.mv27.content.wire1\nwait 900\ntap Down_btn\n");
-  run(pumpLockSet() + "wait 600\ntap Clip5.mv28.content.greenbottle1\nwait 900\ntap Clip5.mv28.content.zoomlens\n"
-              "wait 900\ntap Down_btn\n");
+      use(kHookStick, "Clip5.mv27.content.box2") + "wait 800\ntap Clip5.mv27.content.wire1\n" + settle() +
+      "tap Down_btn\n");
+  run(pumpLockSet() + "wait 600\ntap Clip5.mv28.content.greenbottle1\n" + settle() +
+      "tap Clip5.mv28.content.zoomlens\n" + settle() + "tap Down_btn\n");
   openBoard();
   for (int n : kSolution) move(n);
   run("wait 600\n");
-  for (int n : {1, 2, 3}) run("tap Clip5.mv29.content.acid" + std::to_string(n) + "\nwait 900\n");
+  for (int n : {1, 2, 3}) run("tap Clip5.mv29.content.acid" + std::to_string(n) + "\n" + settle());
   run("tap Down_btn\n");
 
   for (int n : {26, 27, 28, 29}) EXPECT_TRUE(ads().my.FrmArr.isTrue(n)) << n;

@@ -1,144 +1,115 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
-#include "game_fixture.h"
+#include "room_fixture.h"
 
 // Room "f5": its loose objects, the taped note, the letter lock, the three tools handed back,
 // the bottle warmer's three steps and the two close-ups with two pickups each.
-class RoomF5 : public GameFixture {
+class RoomF5 : public RoomFixture {
  protected:
   void enterF5() {
     newGame();
     run("tap Right_btn\ntap Right_btn\ntap Right_btn\ntap Right_btn\nexpect frame f5\n");
   }
-  // Leaving and coming back builds the room afresh from the flags.
-  void reenter() { run("wait 1000\ntap Left_btn\nexpect frame f3\ntap Right_btn\nexpect frame f5\n"); }
-  void carry(std::initializer_list<int> items) {
-    for (int item : items) {
-      session->runtime.run([&] { ads().bar.subtakeInv(item); });
-      run("wait 900\n");
-    }
+  void enterWith(const Flags& flags) override {
+    enterF5();
+    if (flags) flags(my());
+    reenter();
   }
   // Selects item N in the bar and taps `target` with it.
   void use(int item, const std::string& target) {
-    run("tap pannals.content.md" + std::to_string(item) + "\ntap " + target + "\n");
+    select(item);
+    run("tap " + target + "\n");
   }
-  int carried(int item) { return static_cast<int>(std::count(ads().f.array.begin(), ads().f.array.end(), item)); }
-  game::MyVar& my() { return ads().my; }
   // Taps dial k of the letter lock until it stands on `frame` (dials start on 1).
   void setDial(int k, int frame) {
     for (int f = 1; f < frame; ++f) run("tap Clip6.mv31.content.d" + std::to_string(k) + "\n");
   }
 };
 
+class RoomF5Restore : public RoomF5, public ::testing::WithParamInterface<Restore> {};
+
 // Every close-up and the room itself show, when built, the stage their flags call for.
-TEST_F(RoomF5, EachCloseUpOpensOnTheStageItsFlagsCallFor) {
-  struct Row {
-    const char* what;
-    std::function<void(game::MyVar&)> flags;
-    const char* open;     // hotspot opened after the room look has been checked, or ""
-    const char* expects;  // driver lines; <open> marks where the hotspot is opened
-  };
-  const Row rows[] = {
-      {"nothing done yet", [](game::MyVar&) {}, "Clip6.mv34",
-       "expect Clip6.cap1.visible true\nexpect Clip6.mv31.box.frame 1\nexpect Clip6.mv32.wheel1.visible false\n"
-       "expect Clip6.mv34.box.frame 1\nexpect Clip6.mv35.box.frame 1\n"
-       "<open>expect Clip6.mv34.content.frame 1\nexpect Clip6.mv34.content.box1.visible true\n"},
-      {"all five loose objects taken",
-       [](game::MyVar& m) {
-         m.cap1Num = m.stand1Num = m.steel1Num = 1;
-         m.CutterTakeArr.set(1, true);
-         m.GulcosebottleTakeArr.set(1, true);
-       },
-       "",
-       "expect Clip6.cap1.visible false\nexpect Clip6.stand1.visible false\nexpect Clip6.steel1.visible false\n"
-       "expect Clip6.cutter1.visible false\nexpect Clip6.gulcosebottle1.visible false\n"},
-      {"note taped", [](game::MyVar& m) { m.tape1_hitted = true; }, "Clip6.mv30",
-       "<open>expect Clip6.mv30.content.label a2\nexpect MyVar.NameClue2 true\n"},
-      {"letter lock open, lighter still inside", [](game::MyVar& m) { m.XrayDone = true; }, "Clip6.mv31",
-       "expect Clip6.mv31.box.frame 2\nexpect Clip6.mv31.box.lighter1.visible true\n"
-       "<open>expect Clip6.mv31.content.label a4\nexpect Clip6.mv31.content.lighter1.visible true\n"},
-      {"stand used, wheel on the floor",
-       [](game::MyVar& m) {
-         m.StandHitArr.set(1, true);
-         m.stand1_hitted = true;
-       },
-       "Clip6.mv32",
-       "expect Clip6.mv32.wheel1.visible true\n<open>expect Clip6.mv32.content.label a3\n"
-       "expect Clip6.mv32.content.wheel1.visible true\n"},
-      {"denture taken", [](game::MyVar& m) { m.TeethTakeArr.set(2, true); }, "Clip6.mv33",
-       "expect Clip6.mv33.teeth2.visible false\nexpect Clip6.mv33.injection2.visible true\n"
-       "<open>expect Clip6.mv33.content.teeth2.visible false\nexpect Clip6.mv33.content.injection2.visible true\n"},
-      {"wrap cut",
-       [](game::MyVar& m) {
-         m.KnifeHitArr.set(2, true);
-         m.knife2_hitted = true;
-       },
-       "Clip6.mv34",
-       "expect Clip6.mv34.box.frame 2\n<open>expect Clip6.mv34.content.label a3\n"
-       "expect Clip6.mv34.content.box2.visible true\n"},
-      {"bottle in the cradle",
-       [](game::MyVar& m) {
-         m.KnifeHitArr.set(2, true);
-         m.knife2_hitted = true;
-         m.GreenbottleHitArr.set(1, true);
-       },
-       "Clip6.mv34",
-       "expect Clip6.mv34.box.frame 3\n<open>expect Clip6.mv34.content.label a4\n"
-       "expect Clip6.mv34.content.box3.visible true\n"},
-      {"warmer powered",
-       [](game::MyVar& m) {
-         m.KnifeHitArr.set(2, true);
-         m.knife2_hitted = true;
-         m.GreenbottleHitArr.set(1, true);
-         m.wire1_hitted = true;
-       },
-       "Clip6.mv34",
-       "expect Clip6.mv34.box.frame 4\nexpect Clip6.mv34.box.greenbottle2.visible true\n"
-       "<open>expect Clip6.mv34.content.label a6\nexpect Clip6.mv34.content.greenbottle2.visible true\n"
-       "expect Clip6.mv34.content.gb2.visible true\n"},
-      {"warm bottle taken",
-       [](game::MyVar& m) {
-         m.KnifeHitArr.set(2, true);
-         m.knife2_hitted = true;
-         m.GreenbottleHitArr.set(1, true);
-         m.wire1_hitted = true;
-         m.GreenbottleTakeArr.set(2, true);
-       },
-       "",
-       "expect Clip6.mv34.box.frame 4\nexpect Clip6.mv34.box.greenbottle2.visible false\nexpect "
-       "Clip6.mv34.box.gb1.visible false\n"},
-      {"boards smashed, card taken",
-       [](game::MyVar& m) {
-         m.HammerHitArr.set(2, true);
-         m.hammer2_hitted = true;
-         m.card1Num = 1;
-       },
-       "Clip6.mv35",
-       "expect Clip6.mv35.box.frame 2\nexpect Clip6.mv35.box.card1.visible false\nexpect "
-       "Clip6.mv35.box.bpmachine.visible true\n"
-       "<open>expect Clip6.mv35.content.label a3\nexpect Clip6.mv35.content.card1.visible false\n"
-       "expect Clip6.mv35.content.bpmachine.visible true\n"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    start();
-    enterF5();
-    row.flags(my());
-    my().NameClue2 = false;
-    reenter();
-    std::string lines = row.expects;
-    const auto at = lines.find("<open>");
-    if (at != std::string::npos) lines.replace(at, 6, std::string("tap ") + row.open + "\n");
-    run(lines);
-    EXPECT_TRUE(ads().inputEnabled());
-  }
-}
+const Restore kRestores[] = {
+    {"NothingDoneYet", [](game::MyVar&) {},
+     "expect Clip6.cap1.visible true\nexpect Clip6.mv31.box.frame 1\nexpect Clip6.mv32.wheel1.visible false\n"
+     "expect Clip6.mv34.box.frame 1\nexpect Clip6.mv35.box.frame 1\ntap Clip6.mv34\n"
+     "expect Clip6.mv34.content.frame 1\nexpect Clip6.mv34.content.box1.visible true\n"},
+    {"AllFiveLooseObjectsTaken",
+     [](game::MyVar& m) {
+       m.cap1Num = m.stand1Num = m.steel1Num = 1;
+       m.CutterTakeArr.set(1, true);
+       m.GulcosebottleTakeArr.set(1, true);
+     },
+     "expect Clip6.cap1.visible false\nexpect Clip6.stand1.visible false\nexpect Clip6.steel1.visible false\n"
+     "expect Clip6.cutter1.visible false\nexpect Clip6.gulcosebottle1.visible false\n"},
+    {"NoteTaped", [](game::MyVar& m) { m.tape1_hitted = true; },
+     "tap Clip6.mv30\nexpect Clip6.mv30.content.label a2\nexpect MyVar.NameClue2 true\n"},
+    {"LetterLockOpenLighterStillInside", [](game::MyVar& m) { m.XrayDone = true; },
+     "expect Clip6.mv31.box.frame 2\nexpect Clip6.mv31.box.lighter1.visible true\ntap Clip6.mv31\n"
+     "expect Clip6.mv31.content.label a4\nexpect Clip6.mv31.content.lighter1.visible true\n"},
+    {"StandUsedWheelOnTheFloor",
+     [](game::MyVar& m) {
+       m.StandHitArr.set(1, true);
+       m.stand1_hitted = true;
+     },
+     "expect Clip6.mv32.wheel1.visible true\ntap Clip6.mv32\nexpect Clip6.mv32.content.label a3\n"
+     "expect Clip6.mv32.content.wheel1.visible true\n"},
+    {"DentureTaken", [](game::MyVar& m) { m.TeethTakeArr.set(2, true); },
+     "expect Clip6.mv33.teeth2.visible false\nexpect Clip6.mv33.injection2.visible true\ntap Clip6.mv33\n"
+     "expect Clip6.mv33.content.teeth2.visible false\nexpect Clip6.mv33.content.injection2.visible true\n"},
+    {"WrapCut",
+     [](game::MyVar& m) {
+       m.KnifeHitArr.set(2, true);
+       m.knife2_hitted = true;
+     },
+     "expect Clip6.mv34.box.frame 2\ntap Clip6.mv34\nexpect Clip6.mv34.content.label a3\n"
+     "expect Clip6.mv34.content.box2.visible true\n"},
+    {"BottleInTheCradle",
+     [](game::MyVar& m) {
+       m.KnifeHitArr.set(2, true);
+       m.knife2_hitted = true;
+       m.GreenbottleHitArr.set(1, true);
+     },
+     "expect Clip6.mv34.box.frame 3\ntap Clip6.mv34\nexpect Clip6.mv34.content.label a4\n"
+     "expect Clip6.mv34.content.box3.visible true\n"},
+    {"WarmerPowered",
+     [](game::MyVar& m) {
+       m.KnifeHitArr.set(2, true);
+       m.knife2_hitted = true;
+       m.GreenbottleHitArr.set(1, true);
+       m.wire1_hitted = true;
+     },
+     "expect Clip6.mv34.box.frame 4\nexpect Clip6.mv34.box.greenbottle2.visible true\ntap Clip6.mv34\n"
+     "expect Clip6.mv34.content.label a6\nexpect Clip6.mv34.content.greenbottle2.visible true\n"
+     "expect Clip6.mv34.content.gb2.visible true\n"},
+    {"WarmBottleTaken",
+     [](game::MyVar& m) {
+       m.KnifeHitArr.set(2, true);
+       m.knife2_hitted = true;
+       m.GreenbottleHitArr.set(1, true);
+       m.wire1_hitted = true;
+       m.GreenbottleTakeArr.set(2, true);
+     },
+     "expect Clip6.mv34.box.frame 4\nexpect Clip6.mv34.box.greenbottle2.visible false\n"
+     "expect Clip6.mv34.box.gb1.visible false\n"},
+    {"BoardsSmashedCardTaken",
+     [](game::MyVar& m) {
+       m.HammerHitArr.set(2, true);
+       m.hammer2_hitted = true;
+       m.card1Num = 1;
+     },
+     "expect Clip6.mv35.box.frame 2\nexpect Clip6.mv35.box.card1.visible false\n"
+     "expect Clip6.mv35.box.bpmachine.visible true\ntap Clip6.mv35\nexpect Clip6.mv35.content.label a3\n"
+     "expect Clip6.mv35.content.card1.visible false\nexpect Clip6.mv35.content.bpmachine.visible true\n"},
+};
+
+TEST_P(RoomF5Restore, Restores) { expectRestored(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Stages, RoomF5Restore, ::testing::ValuesIn(kRestores), restoreName);
 
 // One slot per item use: a wrong item or none changes nothing and keeps the selection; the
 // right one records the use, takes the item from the bar and moves the stage on.
@@ -180,10 +151,10 @@ TEST_F(RoomF5, ItemSlotsTakeOnlyTheirItem) {
     start();
     enterF5();
     row.flags(my());
-    carry({row.right, row.wrong});
+    give({row.right, row.wrong});
     reenter();
     run(std::string("tap ") + row.open + "\n");
-    const std::string wrong = "pannals.content.md" + std::to_string(row.wrong);
+    const std::string wrong = md(row.wrong);
     run("tap " + std::string(row.slot) + "\n");  // nothing selected
     use(row.wrong, row.slot);
     run("expect " + wrong + ".frame 2\n");
@@ -228,7 +199,7 @@ TEST_F(RoomF5, ToolsComeBackOnceUnlessThisWasTheirLastUse) {
       if (lastUse)
         for (int k = 1; k <= t.count; ++k)
           if (k != t.use) (my().*t.uses).set(k, true);
-      carry({t.item});
+      give({t.item});
       reenter();
       run(std::string("tap ") + t.open + "\n");
       use(t.item, t.slot);
@@ -258,7 +229,7 @@ TEST_F(RoomF5, ToolsComeBackOnceUnlessThisWasTheirLastUse) {
 // goes straight to its after-stage and hands the stand back then.
 TEST_F(RoomF5, StandUseCutOffBySavingIsHandedBackOnContinue) {
   enterF5();
-  carry({3});
+  give({3});
   reenter();
   run("tap Clip6.mv32\n");
   use(3, "Clip6.mv32.content.box1");
@@ -310,7 +281,7 @@ TEST_F(RoomF5, ReactionsThatSkipAheadReleaseInput) {
     start();
     enterF5();
     row.flags(my());
-    carry({row.item});
+    give({row.item});
     reenter();
     run(std::string("tap ") + row.open + "\n");
     use(row.item, row.slot);
@@ -325,7 +296,7 @@ TEST_F(RoomF5, LetterLockOpensOnThePatientNumberWithBothHalvesSeen) {
   const int targets[] = {11, 13, 4, 5, 7, 8};
   const char* letters[] = {"K", "M", "D", "E", "G", "H"};
   enterF5();
-  carry({58});
+  give({58});
   my().XrayClue1 = true;  // the second half, read through the lens, not yet
   reenter();
   run("tap Clip6.mv31\ntap Clip6.mv31.content.door1\nexpect Clip6.mv31.content.label a2\n");
@@ -354,7 +325,8 @@ TEST_F(RoomF5, LetterLockOpensOnThePatientNumberWithBothHalvesSeen) {
   EXPECT_EQ(carried(58), 0);
   run("wait 1200\nexpect Clip6.mv31.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
-  run("tap Clip6.mv31.content.lighter1\nwait 900\ntap Down_btn\nexpect Clip6.mv31.box.lighter1.visible false\n");
+  run("tap Clip6.mv31.content.lighter1\n" + settle() +
+      "tap Down_btn\nexpect Clip6.mv31.box.lighter1.visible false\n");
   EXPECT_EQ(carried(60), 1);
   EXPECT_TRUE(my().FrmArr.isTrue(31));
   run("tap Clip6.mv31\nexpect MyVar.TopCount 0\n");
@@ -380,7 +352,7 @@ TEST_F(RoomF5, PickupsGiveTheirItemsAndFinishTheirCloseUpsOnlyWhenEmpty) {
   my().hammer2_hitted = true;
   reenter();
   for (const char* loose : {"stand1", "cutter1", "cap1", "gulcosebottle1", "steel1"})
-    run(std::string("tap Clip6.") + loose + "\nwait 900\n");
+    run(std::string("tap Clip6.") + loose + "\n" + settle());
   for (int item : {2, 3, 4, 5, 15}) EXPECT_EQ(carried(item), 1) << item;
   struct Pair {
     const char* open;
@@ -391,10 +363,10 @@ TEST_F(RoomF5, PickupsGiveTheirItemsAndFinishTheirCloseUpsOnlyWhenEmpty) {
   for (const Pair& p : {Pair{"Clip6.mv33", "injection2", "teeth2", 33}, Pair{"Clip6.mv35", "card1", "bpmachine", 35}}) {
     SCOPED_TRACE(p.open);
     const std::string content = std::string(p.open) + ".content.";
-    run(std::string("tap ") + p.open + "\ntap " + content + p.first + "\nwait 900\ntap Down_btn\n");
+    run(std::string("tap ") + p.open + "\ntap " + content + p.first + "\n" + settle() + "tap Down_btn\n");
     EXPECT_TRUE(my().FrmArr.isFalse(p.closeUp));
     run(std::string("tap ") + p.open + "\nexpect " + content + p.first + ".visible false\ntap " + content + p.second +
-        "\nwait 900\ntap Down_btn\n");
+        "\n" + settle() + "tap Down_btn\n");
     EXPECT_TRUE(my().FrmArr.isTrue(p.closeUp));
     run(std::string("tap ") + p.open + "\nexpect MyVar.TopCount 0\n");
   }

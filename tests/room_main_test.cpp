@@ -1,35 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
-#include "game_fixture.h"
+#include "room_fixture.h"
 
 namespace {
 
-class RoomMain : public GameFixture {
+class RoomMain : public RoomFixture {
  protected:
-  bool carried(int item) {
-    const auto& order = ads().f.array;
-    return std::find(order.begin(), order.end(), item) != order.end();
-  }
-  // Puts items into the bar as another room would have, and lets the spin-in end.
-  void give(std::initializer_list<int> items) {
-    for (int item : items) {
-      session->runtime.run([&] { ads().bar.subtakeInv(item); });
-      run("wait 2100\n");
-    }
+  void enterWith(const Flags& flags) override {
+    newGame();
+    if (flags) flags(my());
+    reenter();
   }
   platform::DisplayObject& at(const std::string& path) { return ads().object(path); }
-  void select(int item) { run("tap pannals.content.md" + std::to_string(item) + "\n"); }
-  // Leaves the room and comes back, so that every clip is built again from the flags.
-  void reenter() { run("tap Right_btn\ntap Left_btn\nexpect frame main\n"); }
-};
-
-struct Restore {
-  const char* name;
-  std::function<void(game::MyVar&)> flags;
-  const char* script;  // opens the close-up and checks the stage it lands on
 };
 
 class RoomMainRestore : public RoomMain, public ::testing::WithParamInterface<Restore> {};
@@ -104,21 +88,12 @@ const Restore kRestores[] = {
      "expect Clip1.mv5.content.tablet2.visible false\nexpect Clip1.mv5.content.tablet3.visible true\n"},
 };
 
-// Every close-up lands on the stage its flags call for, its room look agrees, and input is free.
-TEST_P(RoomMainRestore, OpensAtTheStageTheFlagsCallFor) {
-  newGame();
-  GetParam().flags(ads().my);
-  reenter();
-  run(GetParam().script);
-  EXPECT_TRUE(ads().inputEnabled());
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, RoomMainRestore, ::testing::ValuesIn(kRestores),
-                         [](const ::testing::TestParamInfo<Restore>& info) { return info.param.name; });
+TEST_P(RoomMainRestore, Restores) { expectRestored(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Stages, RoomMainRestore, ::testing::ValuesIn(kRestores), restoreName);
 
 TEST_F(RoomMain, TeethAndTinctureAreTakenOnceAndStayGone) {
   newGame();
-  run("tap Clip1.teeth1\nwait 2100\ntap Clip1.tincture\nwait 2100\nexpect MyVar.TeethTakeArr[1] true\n"
+  run("tap Clip1.teeth1\n" + settle() + "tap Clip1.tincture\n" + settle() + "expect MyVar.TeethTakeArr[1] true\n"
       "expect MyVar.tinctureNum 1\n");
   EXPECT_TRUE(carried(6) && carried(7));
   reenter();
@@ -170,7 +145,7 @@ TEST_F(RoomMain, SteelRodTurnsBothLatchesThenTheBatteryFinishesTheCabinet) {
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 1200\nexpect Clip1.mv1.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
-  run("tap Clip1.mv1.content.battery\nwait 2100\nexpect MyVar.batteryNum 1\nexpect MyVar.FrmArr[1] true\n");
+  run("tap Clip1.mv1.content.battery\n" + settle() + "expect MyVar.batteryNum 1\nexpect MyVar.FrmArr[1] true\n");
   EXPECT_TRUE(carried(44));
   run("tap Down_btn\nexpect Clip1.mv1.box.frame 3\nexpect Clip1.mv1.box.battery.visible false\n"
       "tap Clip1.mv1\nexpect Clip1.mv1.frame 1\n");
@@ -218,7 +193,7 @@ TEST_F(RoomMain, FlaskOneDistilsIntoFlaskTwo) {
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 1400\nexpect Clip1.mv3.content.label a3\n");
   EXPECT_TRUE(ads().inputEnabled());
-  run("tap Clip1.mv3.content.flask2\nwait 2100\nexpect MyVar.FlaskTakeArr[2] true\nexpect MyVar.FrmArr[3] true\n"
+  run("tap Clip1.mv3.content.flask2\n" + settle() + "expect MyVar.FlaskTakeArr[2] true\nexpect MyVar.FrmArr[3] true\n"
       "expect Clip1.mv3.content.fk1.visible false\n");
   EXPECT_TRUE(carried(20));
   EXPECT_FALSE(carried(22));
@@ -249,7 +224,7 @@ TEST_F(RoomMain, ZoomLensSearchesTheFilmForTheNumber) {
   run("tapxy 322 142\nexpect MyVar.XrayClue2 true\nexpect Clip1.mv2.content.hit1.visible false\nwait 500\n");
   EXPECT_DOUBLE_EQ(film.scaleX, 2.5);
   // Left unsolved: the lens comes back, and the next opening asks for it again.
-  run("tap Down_btn\nwait 2100\nexpect MyVar.zoomlens_hitted false\ntap Clip1.mv2\n"
+  run("tap Down_btn\n" + settle() + "expect MyVar.zoomlens_hitted false\ntap Clip1.mv2\n"
       "expect Clip1.mv2.content.frame 1\n");
   EXPECT_TRUE(carried(58));
 }
@@ -260,7 +235,7 @@ TEST_F(RoomMain, LeavingDuringTheZoomTouchesNothingLeftBehind) {
   newGame();
   ads().my.zoomlens_hitted = true;
   run("tap Clip1.mv2\ntap Clip1.mv2.content.lens\ntapxy 322 142\nwait 200\ntap Down_btn\n"
-      "expect Clip1.mv2.frame 1\nmove 300 300\nwait 600\ntapxy 250 360\nwait 2100\n");
+      "expect Clip1.mv2.frame 1\nmove 300 300\nwait 600\ntapxy 250 360\n" + settle());
   EXPECT_TRUE(carried(58));
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip1.mv2\nexpect Clip1.mv2.content.frame 1\nexpect Clip1.mv2.content.bg.x -6\n");
@@ -328,7 +303,7 @@ TEST_F(RoomMain, TabletsInAnyOrderFinishTheLockerWithTheThird) {
   const int order[] = {3, 1, 2};
   for (int i = 0; i < 3; ++i) {
     const int num = order[i];
-    run("tap Clip1.mv5.content.tablet" + std::to_string(num) + "\nwait 2100\n");
+    run("tap Clip1.mv5.content.tablet" + std::to_string(num) + "\n" + settle());
     EXPECT_TRUE(carried(38 + num)) << "tablet " << num;
     EXPECT_EQ(ads().my.FrmArr.isTrue(5), i == 2) << "after tablet " << num;
   }

@@ -11,8 +11,8 @@ class SlideHolderPageTest : public PageFixture {
     for (int p = 1; p <= 3; ++p) m.SlidepieceHitArr.set(p, true);
     m.SlidepieceHitCount = 3;
     m.slidesNum = 1;
-    carry({35});
-    carry(items);
+    give({35});
+    give(items);
   }
   void openHolder() { run("tap pannals.content.md35\nexpect panel.frame 12\n"); }
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/game_clock.h"
 #include "game_fixture.h"
 #include "platform/display/stage.h"
 
@@ -174,6 +175,13 @@ class WholeGame : public GameFixture {
     }
   }
 
+  // The end page shows what the seconds of play earn at the clock's rate; the script checks
+  // the seconds.
+  void expectTheScoreOfThePlayTime() {
+    const std::string score = std::to_string(ads().f.timerunss * game::GameClock::kPointsPerSecond);
+    run("expect frame finalpages\nexpect Ads.score " + score + "\nexpect total_txt.text " + score + "\n");
+  }
+
   // Every item of the game has been picked up: nothing was left behind in a room.
   void expectEverythingTaken() {
     const nlohmann::json my = app::stateDump(ads())["MyVar"];
@@ -229,7 +237,7 @@ TEST_F(WholeGame, ScriptPlaysToTheEndPageLosingNothingOnTheWay) {
     expectNothingLost(step.title);
     EXPECT_TRUE(ads().inputEnabled());
   }
-  run("expect frame finalpages\n");
+  expectTheScoreOfThePlayTime();
   expectEverythingTaken();
 }
 
@@ -244,7 +252,7 @@ TEST_F(WholeGame, HintsAreAboutTheStepTheScriptIsAboutToDo) {
     run(step.lines);
     ASSERT_FALSE(HasFatalFailure());
   }
-  run("expect frame finalpages\nexpect Ads.score 1351\n");
+  expectTheScoreOfThePlayTime();
   EXPECT_EQ(session->adverts.hints().current(ads().my), nullptr);
 }
 
@@ -253,12 +261,12 @@ TEST_F(WholeGame, HintsAreAboutTheStepTheScriptIsAboutToDo) {
 TEST_F(WholeGame, SavedAndContinuedAfterEveryStepItStillFinishes) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(steps[i].title);
-    // The score counts seconds of play; each relaunch's loader adds none, but the seconds
-    // cut short at each save are lost, so the exact figure is checked by the test above.
+    // Each relaunch's loader adds no seconds of play, but the seconds cut short at each save
+    // are lost, so the exact figure is checked by the test above.
     std::istringstream in(steps[i].lines);
     std::string lines;
     for (std::string line; std::getline(in, line);)
-      if (line.rfind("expect Ads.score", 0) != 0 && line.rfind("expect total_txt", 0) != 0) lines += line + "\n";
+      if (line.rfind("expect Ads.timerunss", 0) != 0) lines += line + "\n";
     run(lines);
     ASSERT_FALSE(HasFatalFailure());
     if (ads().currentFrame() >= 4) saveAndContinue();

@@ -6,7 +6,7 @@ namespace game {
 class MainTimeline;
 
 // The play clock: a 1000 ms tick that counts a second only while play is active, shows
-// minutes and seconds and adds 7 points per counted second.
+// minutes and seconds and adds kPointsPerSecond to the score per counted second.
 class GameClock {
  public:
   static constexpr int kPointsPerSecond = 7;
