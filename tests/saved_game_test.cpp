@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/shell/saved_game_versions.h"
 #include "game_fixture.h"
 
 using nlohmann::json;
@@ -22,7 +23,7 @@ TEST_F(SavedGameTest, RecordHoldsAllKeysAndContinueRestoresPlay) {
   newGame();
   run("wait 5000\ntap Right_btn\ntap Clip2.mv7\nbackground\n");
   const json saved = readRecord(recordFile());
-  EXPECT_EQ(saved.size(), 168u);
+  EXPECT_EQ(saved["recordVersion"], game::kRecordVersion);  // every key is checked in record_keys_test.cpp
   EXPECT_EQ(saved["lastFrame"], 5);
   EXPECT_EQ(saved["FrmArr"].size(), 36u);
   EXPECT_EQ(saved["TabletArr"], json::array({"", 39, 40, 41}));

@@ -7,6 +7,7 @@
 #include "game/inventory/inventory_bar.h"
 #include "game/navigation/room_table.h"
 #include "game/shell/ads.h"
+#include "game/shell/saved_game_versions.h"
 #include "platform/core/log.h"
 #include "platform/storage/record_reader.h"
 
@@ -41,8 +42,12 @@ constexpr std::size_t kLongestFrameLabel = 32;
 
 }  // namespace
 
+std::unique_ptr<platform::KeyValueRecord> SavedGame::openRecord(const std::filesystem::path& dataDir) {
+  return std::make_unique<platform::KeyValueRecord>(dataDir, kRecordName, "saved game", upgradeRecord);
+}
+
 platform::KeyValueRecord& SavedGame::record() {
-  if (!record_) record_ = std::make_unique<platform::KeyValueRecord>(ads_.services.dataDir, kRecordName, "saved game");
+  if (!record_) record_ = openRecord(ads_.services.dataDir);
   return *record_;
 }
 
@@ -50,11 +55,12 @@ void SavedGame::writeAll() {
   auto& r = record();
   const MyVar& m = ads_.my;
   const PlayFields& f = ads_.f;
+  r.set(kRecordVersionKey, kRecordVersion);
   for (int i = 0; i < kMyVarIntCount; ++i) r.set(kMyVarInts[i].key, m.*(kMyVarInts[i].member));
+  for (int i = 0; i < kMyVarNumberCount; ++i) r.set(kMyVarNumbers[i].key, m.*(kMyVarNumbers[i].member));
   for (int i = 0; i < kMyVarBoolCount; ++i) r.set(kMyVarBools[i].key, m.*(kMyVarBools[i].member));
   for (int i = 0; i < kMyVarFlagCount; ++i) r.set(kMyVarFlags[i].key, (m.*(kMyVarFlags[i].member)).toJson());
   for (int i = 0; i < kMyVarListCount; ++i) r.set(kMyVarLists[i].key, (m.*(kMyVarLists[i].member)).toJson());
-  r.set("panelFrame", m.panelFrame);
   r.set("array", ads_.bar.orderListWithPending());
   for (const PlayIntField& field : kPlayInts) r.set(field.key, f.*(field.member));
   r.set("min", f.min);
@@ -112,9 +118,7 @@ bool SavedGame::holdsAGame(const platform::KeyValueRecord& r) {
   int frame = 0;
   platform::RecordReader in(r);
   if (!in.readInt("lastFrame", frame, Ads::kFirstRoom, Ads::kEndPage) && r.get("lastFrame")) {
-    std::string value = r.get("lastFrame")->dump(-1, ' ', true);
-    if (value.size() > 40) value = value.substr(0, 37) + "...";
-    platform::logWarning("saved game: lastFrame " + value +
+    platform::logWarning("saved game: lastFrame " + platform::shortForLog(*r.get("lastFrame")) +
                          " is not a whole number from " + std::to_string(Ads::kFirstRoom) + " to " +
                          std::to_string(Ads::kEndPage) + "; continue is not offered");
   }
@@ -141,17 +145,30 @@ void SavedGame::readFields(const platform::KeyValueRecord& r, MyVar& m, PlayFiel
   platform::RecordReader in(r);
   for (int i = 0; i < kMyVarIntCount; ++i)
     in.readInt(kMyVarInts[i].key, m.*(kMyVarInts[i].member), kMyVarInts[i].min, kMyVarInts[i].max);
+  for (int i = 0; i < kMyVarNumberCount; ++i)
+    in.readNumber(kMyVarNumbers[i].key, m.*(kMyVarNumbers[i].member), kMyVarNumbers[i].min, kMyVarNumbers[i].max);
   for (int i = 0; i < kMyVarBoolCount; ++i) in.readBool(kMyVarBools[i].key, m.*(kMyVarBools[i].member));
   for (int i = 0; i < kMyVarFlagCount; ++i) {
     const FlagField& field = kMyVarFlags[i];
-    if (const json* v = r.get(field.key); v && !(m.*(field.member)).assign(*v)) in.refuse(field.key);
+    const json* v = r.get(field.key);
+    if (!v) continue;
+    FlagArray& flags = m.*(field.member);
+    switch (flags.assign(*v)) {
+      case FlagArray::Taken::All:
+        break;
+      case FlagArray::Taken::WhatFits:
+        in.tookWhatFits(field.key, v->size(), static_cast<std::size_t>(flags.size()));
+        break;
+      case FlagArray::Taken::Nothing:
+        in.refuse(field.key);
+        break;
+    }
   }
   // The fixed number lists never change in play: a stored copy must match them.
   for (int i = 0; i < kMyVarListCount; ++i) {
     const ListField& field = kMyVarLists[i];
     if (const json* v = r.get(field.key); v && *v != (m.*(field.member)).toJson()) in.refuse(field.key);
   }
-  in.readNumber("panelFrame", m.panelFrame, 1, 1);  // play never moves it from 1
 
   // A close-up reopened on continue must be one of the saved room's own, opened from it.
   const RoomInfo* room = roomByFrame(m.lastFrame);
