@@ -311,19 +311,34 @@ TEST(FlagArrayAssign, TakesWhatFitsOfAnotherLengthAndNothingOfForeignValues) {
   }
 }
 
+namespace {
+
+// A launch on a data folder holding only a saved record of `text`, up to the menu; what it
+// logged meanwhile.
+class SavedRecordLaunch : public GameFixture {
+ protected:
+  std::string launchOn(const std::string& text) {
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(recordFile()) << text;
+    testing::internal::CaptureStderr();
+    start();
+    toMenu();
+    return testing::internal::GetCapturedStderr();
+  }
+};
+
+}  // namespace
+
 // A save from a game with fewer or more close-ups keeps every finished one both games have,
 // and says so in the log.
-TEST_F(SavedGameTest, ACloseUpListOfAnotherLengthKeepsTheFinishedOnes) {
+TEST_F(SavedRecordLaunch, ACloseUpListOfAnotherLengthKeepsTheFinishedOnes) {
   const int closeUps = game::MyVar().FrmArr.size();
   for (const int stored : {closeUps - 6, closeUps + 4}) {
     SCOPED_TRACE(stored);
     json frm = json::array({""});
     for (int k = 1; k < stored; ++k) frm.push_back(k % 3 == 0 ? "true" : "false");
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    std::ofstream(recordFile()) << json{{"lastFrame", 4}, {"FrmArr", frm}}.dump();
-    start();
-    toMenu();
+    launchOn(json{{"lastFrame", 4}, {"FrmArr", frm}}.dump());
     testing::internal::CaptureStderr();
     run("tap loadbtn\nexpect frame main\n");
     const std::string log = testing::internal::GetCapturedStderr();
@@ -337,7 +352,7 @@ TEST_F(SavedGameTest, ACloseUpListOfAnotherLengthKeepsTheFinishedOnes) {
 // Which records of which versions a launch takes: an older one is brought up to date, one
 // the game cannot read is set aside whole under a name that says why, and the game starts
 // without it. Either way the next save writes this game's version.
-TEST_F(SavedGameTest, EachRecordVersionIsTakenOrSetAsideWhole) {
+TEST_F(SavedRecordLaunch, EachRecordVersionIsTakenOrSetAsideWhole) {
   const struct {
     const char* name;
     std::string record;
@@ -356,13 +371,7 @@ TEST_F(SavedGameTest, EachRecordVersionIsTakenOrSetAsideWhole) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    std::ofstream(recordFile()) << c.record;
-    testing::internal::CaptureStderr();
-    start();
-    toMenu();
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = launchOn(c.record);
     EXPECT_NE(log.find(c.logged), std::string::npos) << log;
     const std::filesystem::path aside = dataDir / (std::string("Quillbrook.json.") + (c.asideAs ? c.asideAs : "") + "-1");
     if (c.asideAs) {
@@ -374,6 +383,8 @@ TEST_F(SavedGameTest, EachRecordVersionIsTakenOrSetAsideWhole) {
       run("expect loadbtn.visible true\ntap loadbtn\nexpect frame f1\nexpect Ads.score 35\nbackground\n");
     }
     EXPECT_EQ(readRecord(recordFile())[game::kRecordVersionKey], game::kRecordVersion);
-    if (c.asideAs) EXPECT_TRUE(std::filesystem::exists(aside)) << "the next save must not lose it";
+    if (c.asideAs) {
+      EXPECT_TRUE(std::filesystem::exists(aside)) << "the next save must not lose it";
+    }
   }
 }

@@ -16,6 +16,7 @@ class RecordReader {
  public:
   using json = nlohmann::json;
   explicit RecordReader(const KeyValueRecord& record) : record_(record) {}
+  const KeyValueRecord& record() const { return record_; }
 
   // The value under `key` when `ok` accepts it; null when it is missing or refused.
   template <class Check>
