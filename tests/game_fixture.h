@@ -54,7 +54,7 @@ class GameFixture : public ::testing::Test {
     toMenu();
     run("tap play_btn\ntap next_btn\nexpect frame main\n");
   }
-  game::Ads& ads() { return session->ads(); }
+  game::MainTimeline& ads() { return session->ads(); }
   std::filesystem::path recordFile() const { return dataDir / "Quillbrook.json"; }
 
   bool advertsOn = false;

@@ -10,7 +10,7 @@
 using MultiPieceTest = GameFixture;
 
 namespace {
-bool carried(game::Ads& ads, int item) {
+bool carried(game::MainTimeline& ads, int item) {
   return std::find(ads.f.array.begin(), ads.f.array.end(), item) != ads.f.array.end();
 }
 }  // namespace

@@ -11,7 +11,7 @@ using Navigation = GameFixture;
 
 namespace {
 
-bool wired(game::Ads& ads, int closeUp) {
+bool wired(game::MainTimeline& ads, int closeUp) {
   game::HotspotClip* spot = ads.nav.hotspot(closeUp);
   return spot && spot->hasHandler(platform::PointerEventType::Click, "bg_fun");
 }
@@ -49,11 +49,11 @@ TEST_F(Navigation, LeaveResetsDropHalfDoneWork) {
     const char* room;
     int closeUp;
     bool byContinue;
-    std::function<void(game::Ads&)> halfDone;
-    std::function<void(game::Ads&)> check;
+    std::function<void(game::MainTimeline&)> halfDone;
+    std::function<void(game::MainTimeline&)> check;
   };
   auto halfSlides = [](bool done) {
-    return [done](game::Ads& a) {
+    return [done](game::MainTimeline& a) {
       a.my.SlideDone = done;
       a.my.SlideNewpieceCheckCount = 2;
       a.my.SlideNewpieceHitCount = 2;
@@ -61,14 +61,14 @@ TEST_F(Navigation, LeaveResetsDropHalfDoneWork) {
       for (int item : {36, 37, 38}) a.bar.item(item)->visible = false;
     };
   };
-  auto slidesReset = [](game::Ads& a) {
+  auto slidesReset = [](game::MainTimeline& a) {
     EXPECT_EQ(a.my.SlideNewpieceCheckCount, 0);
     EXPECT_EQ(a.my.SlideNewpieceHitCount, 0);
     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(a.my.SlideNewpieceHitArr.isFalse(k)) << k;
     for (int item : {36, 37, 38}) EXPECT_TRUE(a.bar.item(item)->visible) << item;
   };
   auto halfPump = [](bool done) {
-    return [done](game::Ads& a) {
+    return [done](game::MainTimeline& a) {
       a.my.PumpDone = done;
       a.my.PumpCount = 3;
     };
@@ -77,15 +77,15 @@ TEST_F(Navigation, LeaveResetsDropHalfDoneWork) {
       {"slides by Down", "f4", 25, false, halfSlides(false), slidesReset},
       {"slides by continue", "f4", 25, true, halfSlides(false), slidesReset},
       {"solved slides", "f4", 25, false, halfSlides(true),
-       [](game::Ads& a) {
+       [](game::MainTimeline& a) {
          EXPECT_EQ(a.my.SlideNewpieceCheckCount, 2);
          EXPECT_TRUE(a.my.SlideNewpieceHitArr.isTrue(3));
        }},
-      {"pump by Down", "f3", 22, false, halfPump(false), [](game::Ads& a) { EXPECT_EQ(a.my.PumpCount, 0); }},
-      {"pump by continue", "f3", 22, true, halfPump(false), [](game::Ads& a) { EXPECT_EQ(a.my.PumpCount, 0); }},
-      {"solved pump", "f3", 22, false, halfPump(true), [](game::Ads& a) { EXPECT_EQ(a.my.PumpCount, 3); }},
-      {"lent lens by Down", "main", 2, false, [](game::Ads& a) { a.my.zoomlens_hitted = true; },
-       [](game::Ads& a) {
+      {"pump by Down", "f3", 22, false, halfPump(false), [](game::MainTimeline& a) { EXPECT_EQ(a.my.PumpCount, 0); }},
+      {"pump by continue", "f3", 22, true, halfPump(false), [](game::MainTimeline& a) { EXPECT_EQ(a.my.PumpCount, 0); }},
+      {"solved pump", "f3", 22, false, halfPump(true), [](game::MainTimeline& a) { EXPECT_EQ(a.my.PumpCount, 3); }},
+      {"lent lens by Down", "main", 2, false, [](game::MainTimeline& a) { a.my.zoomlens_hitted = true; },
+       [](game::MainTimeline& a) {
          EXPECT_FALSE(a.my.zoomlens_hitted);
          EXPECT_EQ(a.f.array.front(), 58);
          EXPECT_TRUE(a.bar.item(58)->visible);

@@ -432,7 +432,7 @@ namespace {
 // Advert hooks that count the calls of the exit's seam.
 struct CountingAdverts : game::AdvertHooks {
   int stops = 0;
-  void stopAdvertTick(game::Ads&) override { ++stops; }
+  void stopAdvertTick(game::MainTimeline&) override { ++stops; }
 };
 
 }  // namespace
@@ -447,7 +447,7 @@ TEST(RoomF1Adverts, TheExitStopsTheAdvertTickOnce) {
   game::GameServices services{runtime, sound, lifecycle, network, dataDir, {}};
   CountingAdverts adverts;
   game::Game game(services, adverts);
-  game::Ads& ads = game.ads();
+  game::MainTimeline& ads = game.ads();
   runtime.advanceBy(10100);
   runtime.run([&] { ads.playNow1(); });
   runtime.run([&] { ads.nxtpage(); });

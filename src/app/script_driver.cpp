@@ -47,7 +47,7 @@ std::string whyNotTappable(const platform::DisplayObject& node, platform::Point 
 }  // namespace
 
 bool ScriptDriver::tapPath(const std::string& path) {
-  game::Ads& ads = session_.ads();
+  game::MainTimeline& ads = session_.ads();
   platform::DisplayObject* node = platform::findByPath(ads, path);
   if (!node) return fail("tap " + path + ": no such object");
   if (!node->effectivelyVisible()) return fail("tap " + path + ": not visible");

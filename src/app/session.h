@@ -46,7 +46,7 @@ class GameSession {
   game::AdvertsAndPrompts adverts;
   std::unique_ptr<game::Game> game;
 
-  game::Ads& ads() { return game->ads(); }
+  game::MainTimeline& ads() { return game->ads(); }
   void tap(platform::Point stagePoint);
   void advanceBy(platform::Millis ms) { runtime.advanceBy(ms); }
   // The addresses opened so far when pages are only recorded.

@@ -25,7 +25,7 @@ json myVarJson(const game::MyVar& m) {
   return out;
 }
 
-json adsJson(game::Ads& ads) {
+json adsJson(game::MainTimeline& ads) {
   const game::PlayFields& f = ads.f;
   return {{"once", f.once},           {"gametimeStart", f.gametimeStart}, {"gameStatus", f.gameStatus},
           {"gametimePause", f.gametimePause}, {"timedeactive", f.timedeactive}, {"timeCnt", f.timeCnt},
@@ -56,27 +56,27 @@ json clipJson(platform::Clip* clip) {
 }
 
 // The open close-up: what the hotspot shows inside it, or the hotspot itself.
-platform::Clip* openCloseUp(game::Ads& ads) {
+platform::Clip* openCloseUp(game::MainTimeline& ads) {
   platform::Clip* spot = ads.MClip.get();
   if (!spot || spot->currentFrame() == 1 || !spot->onStage()) return nullptr;
   platform::Clip* content = spot->findClip("content");
   return content ? content : spot;
 }
 
-platform::Clip* openPage(game::Ads& ads) {
+platform::Clip* openPage(game::MainTimeline& ads) {
   platform::Clip* panel = ads.findClip("panel");
   if (!panel || panel->currentFrame() == 1) return nullptr;
   return panel->findClip("page");
 }
 
-json bestJson(game::Ads& ads) {
+json bestJson(game::MainTimeline& ads) {
   const std::optional<int> best = ads.prefs.bestSeconds();
   return best ? json(*best) : json();
 }
 
 }  // namespace
 
-json stateDump(game::Ads& ads) {
+json stateDump(game::MainTimeline& ads) {
   json arrows = json::array();
   for (const char* name : {"Right_btn", "Left_btn", "Up_btn", "Down_btn"})
     if (auto* arrow = platform::findByPath(ads, name); arrow && arrow->visible) arrows.push_back(name);
@@ -98,7 +98,7 @@ json stateDump(game::Ads& ads) {
           {"hint", game::shownHintJson(ads)}};
 }
 
-std::optional<json> queryState(game::Ads& ads, const std::string& what) {
+std::optional<json> queryState(game::MainTimeline& ads, const std::string& what) {
   if (what == "hotspotMarks") return json(ads.marks.count());
   if (what == "frame") return json(ads.currentLabel());
   if (what == "best") return bestJson(ads);

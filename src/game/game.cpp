@@ -19,7 +19,7 @@ namespace game {
 
 void registerGameClasses(platform::ClipFactory& factory, GameServices& services, AdvertHooks& hooks) {
   factory.registerClass(Game::kMainTimeline, [&services, &hooks](const platform::ClipClass& c, platform::ClipFactory& f) {
-    return std::make_unique<Ads>(c, f, services, hooks);
+    return std::make_unique<MainTimeline>(c, f, services, hooks);
   });
   factory.registerType<LoaderClip>(LoaderClip::kClassName);
   factory.registerType<FocusFreeButton>(FocusFreeButton::kClassName);
@@ -54,7 +54,7 @@ Game::Game(GameServices& services, AdvertHooks& hooks) {
   platform::Runtime& runtime = services.runtime;
   registerGameClasses(runtime.factory(), services, hooks);
   runtime.stage().setRoot(runtime.factory().create(kMainTimeline));
-  ads_ = &dynamic_cast<Ads&>(runtime.stage().root());
+  ads_ = &dynamic_cast<MainTimeline&>(runtime.stage().root());
   runtime.settle();
 }
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "game/ads/advert_hooks.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/shell/services.h"
 
 namespace game {
@@ -13,10 +13,10 @@ class Game {
  public:
   static constexpr const char* kMainTimeline = "Ads";
   Game(GameServices& services, AdvertHooks& hooks);
-  Ads& ads() { return *ads_; }
+  MainTimeline& ads() { return *ads_; }
 
  private:
-  Ads* ads_ = nullptr;
+  MainTimeline* ads_ = nullptr;
 };
 
 void registerGameClasses(platform::ClipFactory& factory, GameServices& services, AdvertHooks& hooks);

@@ -2,7 +2,7 @@
 
 #include "game/ads/adverts_and_prompts.h"
 #include "game/ads/hints/hint_card.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/display/button.h"
 
 namespace game {
@@ -30,7 +30,7 @@ CountdownOverlay::CountdownOverlay(const platform::ClipClass& cls, platform::Cli
 Countdown::Countdown(const platform::ClipClass& cls, platform::ClipFactory& factory) : Clip(cls, factory) {
   play();
   addFrameScript(kShowFrame, [this] {
-    Ads& ads = adsOf(*this);
+    MainTimeline& ads = mainTimelineOf(*this);
     ads.adverts.showPendingInterstitial(ads);
   });
   addFrameScript(kEndFrame, [this] {
@@ -44,7 +44,7 @@ NoNetworkNotice::NoNetworkNotice(const platform::ClipClass& cls, platform::ClipF
   addFrameScript(1, [this] {
     // Closing goes the way every close goes, so the game is saved first.
     platform::makeButton(object("okBtn"), PointerEventType::Click, "close",
-                         [this] { adsOf(*this).services.lifecycle.close(); });
+                         [this] { mainTimelineOf(*this).services.lifecycle.close(); });
   });
 }
 
@@ -52,14 +52,14 @@ WalkthroughDialog::WalkthroughDialog(const platform::ClipClass& cls, platform::C
     : Clip(cls, factory) {
   addFrameScript(1, [this] {
     auto press = [this](bool accept) {
-      Ads& ads = adsOf(*this);
+      MainTimeline& ads = mainTimelineOf(*this);
       (accept ? ads.my.yes_Clicked : ads.my.no_Clicked) = true;
       if (AdvertsAndPrompts* adverts = advertsOf(ads)) adverts->playVideo(ads);
     };
     platform::makeButton(object("vid_Btn"), PointerEventType::Click, "accept", [press] { press(true); });
     platform::makeButton(object("vidNo_Btn"), PointerEventType::Click, "decline", [press] { press(false); });
     platform::makeButton(object("hint_Btn"), PointerEventType::Click, "hint", [this] {
-      Ads& ads = adsOf(*this);
+      MainTimeline& ads = mainTimelineOf(*this);
       if (AdvertsAndPrompts* adverts = advertsOf(ads)) adverts->giveHint(ads);
     });
   });
@@ -68,7 +68,7 @@ WalkthroughDialog::WalkthroughDialog(const platform::ClipClass& cls, platform::C
 NetworkCheckClip::NetworkCheckClip(const platform::ClipClass& cls, platform::ClipFactory& factory)
     : Clip(cls, factory) {
   addFrameScript(1, [this] {
-    Ads& ads = adsOf(*this);
+    MainTimeline& ads = mainTimelineOf(*this);
     ads.adverts.isConnectionOn(ads);
   });
 }

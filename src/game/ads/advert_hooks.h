@@ -2,7 +2,7 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 
 // Where the advert schedule, the network watch, the walkthrough offer and the rating and
 // browser services join the shell. The shell calls these at the moments the screens name;
@@ -10,21 +10,21 @@ class Ads;
 class AdvertHooks {
  public:
   virtual ~AdvertHooks() = default;
-  virtual void setUp(Ads&) {}                  // construction: advert, rating and video services
-  virtual void isConnectionOn(Ads&) {}         // the network check
-  virtual void watchNetwork(Ads&) {}           // subscribe to network-change notices
-  virtual void initAds(Ads&) {}                // new game: countdown from 480 and start the tick
-  virtual void startAdvertTick(Ads&) {}        // continued game: start the tick
-  virtual void stopAdvertTick(Ads&) {}         // the exit
-  virtual void showSmartBanner(Ads&) {}
-  virtual void destroyAd(Ads&) {}
-  virtual void preloadInterstitialAd(Ads&) {}
-  virtual void showPendingInterstitial(Ads&) {}
-  virtual void menuShown(Ads&) {}              // the menu is on screen
-  virtual void walk_fun(Ads&) {}               // the walkthrough button
-  virtual void hideOffer(Ads&) {}              // an entry that hides the walkthrough offer
-  virtual void rateButtonPressed(Ads&) {}      // every rate button
-  virtual void privacyButtonPressed(Ads&) {}   // the privacy-policy button
+  virtual void setUp(MainTimeline&) {}                  // construction: advert, rating and video services
+  virtual void isConnectionOn(MainTimeline&) {}         // the network check
+  virtual void watchNetwork(MainTimeline&) {}           // subscribe to network-change notices
+  virtual void initAds(MainTimeline&) {}                // new game: countdown from 480 and start the tick
+  virtual void startAdvertTick(MainTimeline&) {}        // continued game: start the tick
+  virtual void stopAdvertTick(MainTimeline&) {}         // the exit
+  virtual void showSmartBanner(MainTimeline&) {}
+  virtual void destroyAd(MainTimeline&) {}
+  virtual void preloadInterstitialAd(MainTimeline&) {}
+  virtual void showPendingInterstitial(MainTimeline&) {}
+  virtual void menuShown(MainTimeline&) {}              // the menu is on screen
+  virtual void walk_fun(MainTimeline&) {}               // the walkthrough button
+  virtual void hideOffer(MainTimeline&) {}              // an entry that hides the walkthrough offer
+  virtual void rateButtonPressed(MainTimeline&) {}      // every rate button
+  virtual void privacyButtonPressed(MainTimeline&) {}   // the privacy-policy button
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The banner and the interstitial every 480 seconds of active play.
 #include "game/ads/adverts_and_prompts.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/display/text_field.h"
 
 namespace game {
@@ -8,9 +8,9 @@ namespace game {
 using platform::AdvertEvent;
 using platform::AdvertService;
 
-AdvertsAndPrompts* advertsOf(Ads& ads) { return dynamic_cast<AdvertsAndPrompts*>(&ads.adverts); }
+AdvertsAndPrompts* advertsOf(MainTimeline& ads) { return dynamic_cast<AdvertsAndPrompts*>(&ads.adverts); }
 
-void AdvertsAndPrompts::setUp(Ads& ads) {
+void AdvertsAndPrompts::setUp(MainTimeline& ads) {
   const GameSettings& settings = ads.services.settings;
   if (p_.adverts.supported()) {
     p_.adverts.initialise(settings.bannerUnitId);
@@ -30,23 +30,23 @@ void AdvertsAndPrompts::setUp(Ads& ads) {
   }
 }
 
-void AdvertsAndPrompts::initAds(Ads& ads) {
+void AdvertsAndPrompts::initAds(MainTimeline& ads) {
   ads.f.timeCnt = kSecondsBetweenInterstitials;
   startAdvertTick(ads);
 }
 
-void AdvertsAndPrompts::startAdvertTick(Ads& ads) {
+void AdvertsAndPrompts::startAdvertTick(MainTimeline& ads) {
   auto& clock = ads.runtime().clock();
   clock.cancel(ads.f.tInt);
   ads.f.tInt = clock.setInterval(1000, [this, &ads] { timerFun(ads); }, ads.watch());
 }
 
-void AdvertsAndPrompts::stopAdvertTick(Ads& ads) {
+void AdvertsAndPrompts::stopAdvertTick(MainTimeline& ads) {
   ads.runtime().clock().cancel(ads.f.tInt);
   ads.f.tInt = {};
 }
 
-void AdvertsAndPrompts::timerFun(Ads& ads) {
+void AdvertsAndPrompts::timerFun(MainTimeline& ads) {
   PlayFields& f = ads.f;
   // Without an interstitial to announce there is nothing to count down to.
   if (!p_.adverts.supported()) return;
@@ -61,44 +61,44 @@ void AdvertsAndPrompts::timerFun(Ads& ads) {
   startAdvertTick(ads);
 }
 
-void AdvertsAndPrompts::preloadInterstitialAd(Ads& ads) {
+void AdvertsAndPrompts::preloadInterstitialAd(MainTimeline& ads) {
   if (!p_.adverts.supported()) return;
   // A refusal means one is already on its way: nothing to do.
   p_.adverts.loadInterstitial(ads.services.settings.interstitialUnitId, false);
 }
 
-void AdvertsAndPrompts::showPendingInterstitial(Ads&) {
+void AdvertsAndPrompts::showPendingInterstitial(MainTimeline&) {
   if (p_.adverts.supported() && p_.adverts.interstitialReady()) p_.adverts.showInterstitial();
 }
 
-void AdvertsAndPrompts::showSmartBanner(Ads& ads) {
+void AdvertsAndPrompts::showSmartBanner(MainTimeline& ads) {
   if (!p_.adverts.supported() || smartVis2_) return;
   smartVis1_ = true;
   destroyAd(ads);
   p_.adverts.showBanner(AdvertService::BannerSize::Smart);
 }
 
-void AdvertsAndPrompts::destroyAd(Ads&) {
+void AdvertsAndPrompts::destroyAd(MainTimeline&) {
   if (!p_.adverts.supported()) return;
   smartVis2_ = false;
   p_.adverts.removeBanner();
 }
 
-void AdvertsAndPrompts::showAdBottomCenter(Ads&) {
+void AdvertsAndPrompts::showAdBottomCenter(MainTimeline&) {
   if (!p_.adverts.supported() || smartVis1_) return;
   smartVis2_ = true;
   p_.adverts.showBanner(AdvertService::BannerSize::Standard);
 }
 
-void AdvertsAndPrompts::banner_new(Ads& ads) {
+void AdvertsAndPrompts::banner_new(MainTimeline& ads) {
   if (ads.f.gametimeStart) showSmartBanner(ads);
 }
 
-void AdvertsAndPrompts::setDiagnostic(Ads& ads, const char* text) {
+void AdvertsAndPrompts::setDiagnostic(MainTimeline& ads, const char* text) {
   if (auto* field = dynamic_cast<platform::TextField*>(platform::findByPath(ads, "ftxt"))) field->text = text;
 }
 
-void AdvertsAndPrompts::onAdvertEvent(Ads& ads, const AdvertEvent& event) {
+void AdvertsAndPrompts::onAdvertEvent(MainTimeline& ads, const AdvertEvent& event) {
   switch (event.type) {
     case AdvertEvent::Type::FailedToReceive:
       smartVis1_ = false;

@@ -34,45 +34,45 @@ class AdvertsAndPrompts : public AdvertHooks {
   AdvertsAndPrompts(AdvertPlatform platform, PageAddresses pages, HintTable hints = {})
       : p_(platform), pages_(std::move(pages)), hints_(std::move(hints)) {}
 
-  void setUp(Ads& ads) override;
-  void isConnectionOn(Ads& ads) override;
-  void watchNetwork(Ads& ads) override;
-  void initAds(Ads& ads) override;
-  void startAdvertTick(Ads& ads) override;
-  void stopAdvertTick(Ads& ads) override;
-  void showSmartBanner(Ads& ads) override;
-  void destroyAd(Ads& ads) override;
-  void preloadInterstitialAd(Ads& ads) override;
-  void showPendingInterstitial(Ads& ads) override;
-  void menuShown(Ads& ads) override;
-  void walk_fun(Ads& ads) override;
-  void hideOffer(Ads& ads) override;
-  void rateButtonPressed(Ads& ads) override;
-  void privacyButtonPressed(Ads& ads) override;
+  void setUp(MainTimeline& ads) override;
+  void isConnectionOn(MainTimeline& ads) override;
+  void watchNetwork(MainTimeline& ads) override;
+  void initAds(MainTimeline& ads) override;
+  void startAdvertTick(MainTimeline& ads) override;
+  void stopAdvertTick(MainTimeline& ads) override;
+  void showSmartBanner(MainTimeline& ads) override;
+  void destroyAd(MainTimeline& ads) override;
+  void preloadInterstitialAd(MainTimeline& ads) override;
+  void showPendingInterstitial(MainTimeline& ads) override;
+  void menuShown(MainTimeline& ads) override;
+  void walk_fun(MainTimeline& ads) override;
+  void hideOffer(MainTimeline& ads) override;
+  void rateButtonPressed(MainTimeline& ads) override;
+  void privacyButtonPressed(MainTimeline& ads) override;
 
-  void timerFun(Ads& ads);
-  void showAdBottomCenter(Ads& ads);
-  void banner_new(Ads& ads);
-  void playVideo(Ads& ads);
+  void timerFun(MainTimeline& ads);
+  void showAdBottomCenter(MainTimeline& ads);
+  void banner_new(MainTimeline& ads);
+  void playVideo(MainTimeline& ads);
   // The offer's third answer: the offer gives way to a hint card, which holds play as the
   // offer does until a tap closes it.
-  void giveHint(Ads& ads);
-  void closeHint(Ads& ads);
+  void giveHint(MainTimeline& ads);
+  void closeHint(MainTimeline& ads);
 
   bool smartVis1() const { return smartVis1_; }
   bool smartVis2() const { return smartVis2_; }
-  bool noticePending(Ads& ads) const;
+  bool noticePending(MainTimeline& ads) const;
   const PageAddresses& pages() const { return pages_; }
   const std::optional<GivenHint>& shownHint() const { return shownHint_; }
   const HintTable& hints() const { return hints_.table(); }
 
  private:
-  void onAdvertEvent(Ads& ads, const platform::AdvertEvent& event);
-  void handleInterstitialEvent(Ads& ads, const platform::VideoAdvertEvent& event);
-  void closeOffer(Ads& ads);
-  void hideHintCard(Ads& ads);
-  void noticeDue(Ads& ads);
-  void setDiagnostic(Ads& ads, const char* text);
+  void onAdvertEvent(MainTimeline& ads, const platform::AdvertEvent& event);
+  void handleInterstitialEvent(MainTimeline& ads, const platform::VideoAdvertEvent& event);
+  void closeOffer(MainTimeline& ads);
+  void hideHintCard(MainTimeline& ads);
+  void noticeDue(MainTimeline& ads);
+  void setDiagnostic(MainTimeline& ads, const char* text);
 
   AdvertPlatform p_;
   PageAddresses pages_;
@@ -86,6 +86,6 @@ class AdvertsAndPrompts : public AdvertHooks {
 };
 
 // The advert part of the main timeline, or null when it plays without the services.
-AdvertsAndPrompts* advertsOf(Ads& ads);
+AdvertsAndPrompts* advertsOf(MainTimeline& ads);
 
 }  // namespace game

@@ -1,14 +1,14 @@
 // The network check and its notice.
 #include "game/ads/adverts_and_prompts.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 
-void AdvertsAndPrompts::watchNetwork(Ads& ads) {
+void AdvertsAndPrompts::watchNetwork(MainTimeline& ads) {
   ads.services.network.onChange([this, &ads] { isConnectionOn(ads); }, ads.watch());
 }
 
-void AdvertsAndPrompts::isConnectionOn(Ads& ads) {
+void AdvertsAndPrompts::isConnectionOn(MainTimeline& ads) {
   PlayFields& f = ads.f;
   const platform::NetworkInfo& network = ads.services.network;
   if (!network.supported()) {
@@ -47,7 +47,7 @@ void AdvertsAndPrompts::isConnectionOn(Ads& ads) {
     noticeDelay_ = clock.setTimeout(kNoticeDelayMs, [this, &ads] { noticeDue(ads); }, ads.watch());
 }
 
-void AdvertsAndPrompts::noticeDue(Ads& ads) {
+void AdvertsAndPrompts::noticeDue(MainTimeline& ads) {
   noticeDelay_ = {};
   // The notice belongs to the room views: off them (the end page) it would cover the screen.
   if (!ads.my.monVal || !ads.inRoom()) return;
@@ -55,6 +55,6 @@ void AdvertsAndPrompts::noticeDue(Ads& ads) {
   if (auto* popUp = platform::findByPath(ads, "popUp")) popUp->visible = true;
 }
 
-bool AdvertsAndPrompts::noticePending(Ads& ads) const { return ads.runtime().clock().active(noticeDelay_); }
+bool AdvertsAndPrompts::noticePending(MainTimeline& ads) const { return ads.runtime().clock().active(noticeDelay_); }
 
 }  // namespace game

@@ -1,18 +1,18 @@
 // The walkthrough offer, the rate buttons and the privacy-policy button.
 #include "game/ads/adverts_and_prompts.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 
 using platform::VideoAdvertEvent;
 
-void AdvertsAndPrompts::walk_fun(Ads& ads) {
+void AdvertsAndPrompts::walk_fun(MainTimeline& ads) {
   ads.my.Hint_clicked = true;
   ads.sound.stopAll();
   ads.object("watch_vid").visible = true;
 }
 
-void AdvertsAndPrompts::closeOffer(Ads& ads) {
+void AdvertsAndPrompts::closeOffer(MainTimeline& ads) {
   // A video still loading is for an offer that is over: the player is not to see it.
   p_.video.cancelRequest();
   ads.my.no_Clicked = false;
@@ -22,7 +22,7 @@ void AdvertsAndPrompts::closeOffer(Ads& ads) {
   ads.my.yes_Clicked = false;
 }
 
-void AdvertsAndPrompts::playVideo(Ads& ads) {
+void AdvertsAndPrompts::playVideo(MainTimeline& ads) {
   MyVar& my = ads.my;
   if (my.yes_Clicked) {
     my.yes_Clicked = false;
@@ -41,14 +41,14 @@ void AdvertsAndPrompts::playVideo(Ads& ads) {
   }
 }
 
-void AdvertsAndPrompts::hideOffer(Ads& ads) {
+void AdvertsAndPrompts::hideOffer(MainTimeline& ads) {
   const bool wasOpen = ads.my.Hint_clicked;
   closeOffer(ads);
   // Walking away from an open offer declines it, or the clock would stay held for good.
   if (wasOpen) ads.sound.soundFun_new();
 }
 
-void AdvertsAndPrompts::handleInterstitialEvent(Ads& ads, const VideoAdvertEvent& event) {
+void AdvertsAndPrompts::handleInterstitialEvent(MainTimeline& ads, const VideoAdvertEvent& event) {
   if (event.advert) {
     zoneStr_ = event.advert->zoneId;
     if (zoneStr_ == cur_video_zone_) interstitialVideoAd_ = event.advert;
@@ -81,15 +81,15 @@ void AdvertsAndPrompts::handleInterstitialEvent(Ads& ads, const VideoAdvertEvent
   }
 }
 
-void AdvertsAndPrompts::menuShown(Ads&) {
+void AdvertsAndPrompts::menuShown(MainTimeline&) {
   // The prompt counts one launch per run, once the player can see the menu.
   if (launchTold_ || !p_.rating.supported()) return;
   launchTold_ = true;
   p_.rating.appLaunched();
 }
 
-void AdvertsAndPrompts::rateButtonPressed(Ads&) { p_.rating.showRatingsPageNow(); }
+void AdvertsAndPrompts::rateButtonPressed(MainTimeline&) { p_.rating.showRatingsPageNow(); }
 
-void AdvertsAndPrompts::privacyButtonPressed(Ads&) { p_.browser.open(pages_.privacy); }
+void AdvertsAndPrompts::privacyButtonPressed(MainTimeline&) { p_.browser.open(pages_.privacy); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/inventory/examination_panel.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/display/button.h"
 
 namespace game {

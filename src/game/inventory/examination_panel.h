@@ -4,7 +4,7 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 class ItemClip;
 
 // The examination panel: fifteen frames, frame 1 closed (parked at x 600), frames 2 to 15 the
@@ -15,7 +15,7 @@ class ExaminationPanel {
   static constexpr double kClosedX = 600;
   static constexpr platform::Millis kCloseDelayMs = 500;
 
-  explicit ExaminationPanel(Ads& ads) : ads_(ads) {}
+  explicit ExaminationPanel(MainTimeline& ads) : ads_(ads) {}
 
   // The page item N opens (2..15), or 0 for an item that is not examined.
   static int pageOf(int item);
@@ -31,7 +31,7 @@ class ExaminationPanel {
  private:
   void show(int page);
   void close();
-  Ads& ads_;
+  MainTimeline& ads_;
 };
 
 }  // namespace game

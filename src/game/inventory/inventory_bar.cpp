@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/core/log.h"
 #include "platform/display/button.h"
 

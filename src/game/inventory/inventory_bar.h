@@ -9,7 +9,7 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 
 // The inventory bar: taking, selecting, deselecting and consuming items, and the strip
 // that scrolls when more are carried than fit.
@@ -22,7 +22,7 @@ class InventoryBar {
   static constexpr double kParkX = 1500, kParkY = 1000;
   static constexpr platform::Millis kScrollMs = 2000, kSpinMs = 800;
 
-  explicit InventoryBar(Ads& ads) : ads_(ads) {}
+  explicit InventoryBar(MainTimeline& ads) : ads_(ads) {}
 
   void subtakeInv(int oId);
   void zoomfun1(ItemClip& item);
@@ -58,7 +58,7 @@ class InventoryBar {
   void insertFront(int oId);
   void placeItems(bool resetSlots);
   void scrollBy(double dx);
-  Ads& ads_;
+  MainTimeline& ads_;
   std::vector<int> pending_;  // taken while the strip scrolls back; inserted when it is back
 };
 

@@ -1,6 +1,6 @@
 #include "game/inventory/inventory_bar_clip.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/display/button.h"
 
 namespace game {
@@ -14,8 +14,8 @@ InventoryBarClip::InventoryBarClip(const platform::ClipClass& cls, platform::Cli
 
 void InventoryBarClip::startFun() {
   stop();
-  platform::makeButton(object("mov_up1"), PointerEventType::Down, "scroll", [this] { adsOf(*this).bar.mov_up1Pressed(); });
-  platform::makeButton(object("mov_dwn"), PointerEventType::Down, "scroll", [this] { adsOf(*this).bar.mov_dwnPressed(); });
+  platform::makeButton(object("mov_up1"), PointerEventType::Down, "scroll", [this] { mainTimelineOf(*this).bar.mov_up1Pressed(); });
+  platform::makeButton(object("mov_dwn"), PointerEventType::Down, "scroll", [this] { mainTimelineOf(*this).bar.mov_dwnPressed(); });
 }
 
 }  // namespace game

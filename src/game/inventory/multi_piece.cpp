@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/navigation/hotspot_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 
@@ -161,7 +161,7 @@ void MultiPiece::SlidepieceVis() {
 namespace {
 
 // The open close-up's child `name` when the view is `label` and close-up `closeUp` is open.
-platform::Clip* openContent(Ads& ads, const char* label, int closeUp, const char* name) {
+platform::Clip* openContent(MainTimeline& ads, const char* label, int closeUp, const char* name) {
   const RoomInfo* room = ads.nav.currentRoom();
   if (!room || std::string(room->label) != label) return nullptr;
   HotspotClip* spot = ads.nav.hotspot(closeUp);

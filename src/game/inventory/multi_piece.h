@@ -5,7 +5,7 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 struct MyVar;
 
 // Items that stand for several pieces collected one by one and placed one by one.
@@ -29,7 +29,7 @@ class TabletWellsContent {
 // holder's look and the two placement checks.
 class MultiPiece {
  public:
-  explicit MultiPiece(Ads& ads) : ads_(ads) {}
+  explicit MultiPiece(MainTimeline& ads) : ads_(ads) {}
 
   // Hand-backs.
   void Stand_Fun();
@@ -88,7 +88,7 @@ class MultiPiece {
 
  private:
   void handBack(int item, const FlagArray& uses, int count);
-  Ads& ads_;
+  MainTimeline& ads_;
 };
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #include "game/navigation/hotspot_marks.h"
 
 #include "game/navigation/hotspot_mark.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/display/tappable.h"
 
 namespace game {
 
-HotspotMarks::HotspotMarks(Ads& ads) : ads_(ads) {
+HotspotMarks::HotspotMarks(MainTimeline& ads) : ads_(ads) {
   platform::Runtime& runtime = ads.services.runtime;
   runtime.longPress().listen([this](platform::Point at) { hold(pointerHeld_, onPicture(at)); },
                              [this] { hold(pointerHeld_, false); }, ads.watch());

@@ -11,7 +11,7 @@ class Clip;
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 
 // Shows the player what to tap: while a long press rests on a spot of the room or close-up
 // that is no hotspot, or the Space key is held, and for a while after, every object there
@@ -25,7 +25,7 @@ class HotspotMarks {
   static constexpr const char* kLayer = "hotspotMarks";
   static constexpr const char* kLayerClass = "HotspotMarks";
 
-  explicit HotspotMarks(Ads& ads);
+  explicit HotspotMarks(MainTimeline& ads);
 
   int count() const;  // rings shown now
 
@@ -41,7 +41,7 @@ class HotspotMarks {
   bool onPicture(platform::Point at) const;
   void refresh();
 
-  Ads& ads_;
+  MainTimeline& ads_;
   bool pointerHeld_ = false, keyHeld_ = false;
   platform::TimerId linger_;
   platform::ClipRef<platform::Clip> drawnIn_;  // the layer holding the rings shown

@@ -1,7 +1,7 @@
 #include "game/navigation/navigation.h"
 
 #include "game/navigation/hotspot_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/display/button.h"
 
 namespace game {
@@ -27,7 +27,7 @@ void Navigation::roomEntry(int frame) {
   const RoomInfo& room = *roomByFrame(frame);
   MyVar& my = ads_.my;
   ads_.stop();
-  if (frame == Ads::kFirstRoom) {
+  if (frame == MainTimeline::kFirstRoom) {
     ads_.adverts.hideOffer(ads_);
     ads_.wireButton("walk_btn", PointerEventType::Click, "walk_fun", [this] { ads_.adverts.walk_fun(ads_); });
     ads_.coomonfunscalls();

@@ -9,13 +9,13 @@ class Clip;
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 class HotspotClip;
 
 // The six room views, their arrows, and opening and closing of close-ups.
 class Navigation {
  public:
-  explicit Navigation(Ads& ads) : ads_(ads) {}
+  explicit Navigation(MainTimeline& ads) : ads_(ads) {}
 
   void roomEntry(int frame);  // entry steps of frames 4 to 9
   void BtnVisible_Fun();
@@ -40,7 +40,7 @@ class Navigation {
 
  private:
   void walk(const std::string& target);
-  Ads& ads_;
+  MainTimeline& ads_;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/shell/sound_options_panel.h"
 #include "platform/display/tappable.h"
 
@@ -12,13 +12,13 @@ namespace {
 
 constexpr int kBarKeys = 6;  // the bar's window shows six slots
 
-std::function<platform::DisplayObject*(Ads&)> named(const char* path) {
-  return [path](Ads& ads) { return platform::findByPath(ads, path); };
+std::function<platform::DisplayObject*(MainTimeline&)> named(const char* path) {
+  return [path](MainTimeline& ads) { return platform::findByPath(ads, path); };
 }
 
 // The item in the bar's `k`th slot from the left of those the bar's window shows.
-std::function<platform::DisplayObject*(Ads&)> barSlot(int k) {
-  return [k](Ads& ads) -> platform::DisplayObject* {
+std::function<platform::DisplayObject*(MainTimeline&)> barSlot(int k) {
+  return [k](MainTimeline& ads) -> platform::DisplayObject* {
     std::vector<std::pair<double, size_t>> shown;  // left edge, position in the order list
     for (size_t a = 0;; ++a) {
       const platform::DisplayObject* slot = ads.bar.slot(static_cast<int>(a));
@@ -36,11 +36,11 @@ std::function<platform::DisplayObject*(Ads&)> barSlot(int k) {
 }
 
 // The sound button while the panel is closed, the panel's music switch while it is open.
-platform::DisplayObject* soundControl(Ads& ads) {
+platform::DisplayObject* soundControl(MainTimeline& ads) {
   return platform::findByPath(ads, ads.f.mutStart ? "mute_bg.bg_snd" : "mute_btn");
 }
 
-void switchSound(Ads& ads, platform::DisplayObject&) {
+void switchSound(MainTimeline& ads, platform::DisplayObject&) {
   if (auto* panel = dynamic_cast<SoundOptionsPanel*>(ads.findClip("mute_bg"))) panel->switchBoth();
 }
 
@@ -65,7 +65,7 @@ const std::vector<ControlKeys::Key>& ControlKeys::keys() {
   return table;
 }
 
-ControlKeys::ControlKeys(Ads& ads) : ads_(ads) {
+ControlKeys::ControlKeys(MainTimeline& ads) : ads_(ads) {
   ads.services.lifecycle.onKeyDown([this](platform::KeyEvent& key) { pressed(key); });
 }
 

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 
 // The keyboard's way to the controls on screen. Each key stands for one control and does
 // what a tap on it does, through the same dispatch, and nothing while no tap would reach it
@@ -18,17 +18,17 @@ class ControlKeys {
   struct Key {
     const char* name;  // as the hosts name keys: "Left", "PageUp", "1", "M"
     // The control the key stands for now, if there is one.
-    std::function<platform::DisplayObject*(Ads&)> control;
+    std::function<platform::DisplayObject*(MainTimeline&)> control;
     // What the key does with it; a tap unless said otherwise.
-    std::function<void(Ads&, platform::DisplayObject&)> act;
+    std::function<void(MainTimeline&, platform::DisplayObject&)> act;
   };
   static const std::vector<Key>& keys();
 
-  explicit ControlKeys(Ads& ads);
+  explicit ControlKeys(MainTimeline& ads);
 
  private:
   void pressed(platform::KeyEvent& key);
-  Ads& ads_;
+  MainTimeline& ads_;
 };
 
 }  // namespace game

@@ -1,10 +1,10 @@
 // The end page's times: this game's escape time, the best so far, and whether this game
 // set it.
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 
-void Ads::showEscapeTimes() {
+void MainTimeline::showEscapeTimes() {
   // Only a game that came out through the exit in this run counts; a game continued onto
   // the end page counted when it first got there.
   const bool escapedNow = f.once && my.gasfiller_hitted;

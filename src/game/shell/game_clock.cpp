@@ -1,6 +1,6 @@
 #include "game/shell/game_clock.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 

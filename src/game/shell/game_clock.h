@@ -3,7 +3,7 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 
 // The play clock: a 1000 ms tick that counts a second only while play is active, shows
 // minutes and seconds and adds 7 points per counted second.
@@ -13,7 +13,7 @@ class GameClock {
   // The largest values play reaches; a saved game beyond them is not one this game wrote.
   static constexpr int kMaxScore = 2147483647;
   static constexpr int kMaxSeconds = kMaxScore / kPointsPerSecond;
-  explicit GameClock(Ads& ads) : ads_(ads) {}
+  explicit GameClock(MainTimeline& ads) : ads_(ads) {}
   // Counted seconds as the clock shows them: minutes and seconds, at least two digits each.
   static std::string clockText(int seconds);
   void start();
@@ -23,7 +23,7 @@ class GameClock {
 
  private:
   bool counts() const;
-  Ads& ads_;
+  MainTimeline& ads_;
 };
 
 }  // namespace game

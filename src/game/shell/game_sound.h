@@ -3,13 +3,13 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 
 // Effects by name and the music loop, with the two switches of the sound options panel.
 class GameSound {
  public:
   static constexpr int kLoopForever = 2147483647;
-  explicit GameSound(Ads& ads) : ads_(ads) {}
+  explicit GameSound(MainTimeline& ads) : ads_(ads) {}
   void playSound(const std::string& name);
   void startMusic();    // "bgSound" from the start, looping
   void soundFun_new();  // restart the music when play allows it
@@ -23,7 +23,7 @@ class GameSound {
   void mutTween();
 
  private:
-  Ads& ads_;
+  MainTimeline& ads_;
 };
 
 }  // namespace game

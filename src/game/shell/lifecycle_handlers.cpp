@@ -1,19 +1,19 @@
 // What the game does when the app is activated, sent to the background, or gets a key.
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 
 namespace {
 
 // The advert countdown overlay when it stands at its running label, else null.
-platform::Clip* runningCountdown(Ads& ads) {
+platform::Clip* runningCountdown(MainTimeline& ads) {
   platform::Clip* nMc = ads.findClip("nMc");
   return nMc && nMc->currentLabel() == "adv" ? nMc : nullptr;
 }
 
 }  // namespace
 
-void Ads::onResume() {
+void MainTimeline::onResume() {
   if (platform::Clip* nMc = runningCountdown(*this); nMc && f.adStatus) {
     f.adStatus = false;
     if (platform::Clip* ins = nMc->findClip("ins")) ins->play();
@@ -22,9 +22,9 @@ void Ads::onResume() {
   sound.soundFun_new();
 }
 
-void Ads::handleActivate() { services.lifecycle.setKeepAwake(true); }
+void MainTimeline::handleActivate() { services.lifecycle.setKeepAwake(true); }
 
-void Ads::handleDeactivate() {
+void MainTimeline::handleDeactivate() {
   sound.stopAll();
   if (platform::Clip* nMc = runningCountdown(*this)) {
     platform::Clip* ins = nMc->findClip("ins");
@@ -37,6 +37,6 @@ void Ads::handleDeactivate() {
   if (f.once) save.saveFun();
 }
 
-void Ads::handleKeys(platform::KeyEvent&) { save.saveFun(); }
+void MainTimeline::handleKeys(platform::KeyEvent&) { save.saveFun(); }
 
 }  // namespace game

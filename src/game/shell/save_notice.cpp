@@ -1,6 +1,6 @@
 #include "game/shell/save_notice.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "platform/storage/atomic_file.h"
@@ -9,7 +9,7 @@ namespace game {
 
 SaveNoticeClip::SaveNoticeClip(const platform::ClipClass& cls, platform::ClipFactory& factory) : Clip(cls, factory) {
   addFrameScript(1, [this] {
-    platform::makeButton(*this, platform::PointerEventType::Click, "close", [this] { adsOf(*this).saveNotice.hide(); });
+    platform::makeButton(*this, platform::PointerEventType::Click, "close", [this] { mainTimelineOf(*this).saveNotice.hide(); });
   });
 }
 

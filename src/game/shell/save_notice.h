@@ -7,7 +7,7 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 
 // `saveNotice`: a strip at the top of every screen saying that progress cannot be saved and
 // why, in `notice_txt`. A tap on it puts it away, and so do a few seconds; the rest of the
@@ -23,7 +23,7 @@ class SaveNoticeClip : public platform::Clip {
 class SaveNotice {
  public:
   static constexpr platform::Millis kShownMs = 8000;
-  explicit SaveNotice(Ads& ads) : ads_(ads) {}
+  explicit SaveNotice(MainTimeline& ads) : ads_(ads) {}
 
   void writeFailed(std::error_code error);
   void hide();
@@ -32,7 +32,7 @@ class SaveNotice {
 
  private:
   SaveNoticeClip* clip();
-  Ads& ads_;
+  MainTimeline& ads_;
   bool told_ = false;
   platform::TimerId hideTimer_;
 };

@@ -2,7 +2,7 @@
 
 #include "game/inventory/inventory_bar.h"
 #include "game/navigation/room_table.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/shell/saved_game_fields.h"
 #include "game/shell/saved_game_versions.h"
 #include "platform/core/log.h"
@@ -73,10 +73,10 @@ bool SavedGame::holdsAGame(const platform::KeyValueRecord& r) {
   if (r.size() == 0) return false;
   int frame = 0;
   platform::RecordReader in(r);
-  if (!in.readInt("lastFrame", frame, Ads::kFirstRoom, Ads::kEndPage) && r.get("lastFrame")) {
+  if (!in.readInt("lastFrame", frame, MainTimeline::kFirstRoom, MainTimeline::kEndPage) && r.get("lastFrame")) {
     platform::logWarning("saved game: lastFrame " + platform::shortForLog(*r.get("lastFrame")) +
-                         " is not a whole number from " + std::to_string(Ads::kFirstRoom) + " to " +
-                         std::to_string(Ads::kEndPage) + "; continue is not offered");
+                         " is not a whole number from " + std::to_string(MainTimeline::kFirstRoom) + " to " +
+                         std::to_string(MainTimeline::kEndPage) + "; continue is not offered");
   }
   return frame != 0;
 }

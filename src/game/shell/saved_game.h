@@ -6,7 +6,7 @@
 
 namespace game {
 
-class Ads;
+class MainTimeline;
 struct MyVar;
 struct PlayFields;
 
@@ -16,7 +16,7 @@ struct PlayFields;
 class SavedGame {
  public:
   static constexpr const char* kRecordName = "Quillbrook";
-  explicit SavedGame(Ads& ads) : ads_(ads) {}
+  explicit SavedGame(MainTimeline& ads) : ads_(ads) {}
 
   // The record as a launch opens it: brought up to this game's version, or set aside when
   // it is damaged or newer (see saved_game_versions.h).
@@ -41,7 +41,7 @@ class SavedGame {
  private:
   void writeAll();
   void flushNow();
-  Ads& ads_;
+  MainTimeline& ads_;
   bool flushDue_ = false;
   std::unique_ptr<platform::KeyValueRecord> record_;
 };

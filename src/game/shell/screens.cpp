@@ -1,13 +1,13 @@
 // The screens of the main timeline other than the rooms: loader, menu, instruction page and
 // end page, and the buttons that lead between them.
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/display/button.h"
 
 namespace game {
 
 using platform::PointerEventType;
 
-void Ads::firstFrame() {
+void MainTimeline::firstFrame() {
   f.hasWifi = false;
   f.hasMobile = false;
   object("popUp").visible = false;
@@ -33,7 +33,7 @@ void Ads::firstFrame() {
   f.total = start.total;
 }
 
-void Ads::menuEntry() {
+void MainTimeline::menuEntry() {
   stop();
   rateButton("rateBtn");
   wireButton("play_btn", PointerEventType::Down, "playNow1", [this] { playNow1(); });
@@ -46,20 +46,20 @@ void Ads::menuEntry() {
   adverts.menuShown(*this);
 }
 
-void Ads::playNow1() {
+void MainTimeline::playNow1() {
   sound.playSound("Button");
   platform::unmakeButton(object("play_btn"), PointerEventType::Down, "playNow1");
   save.clear();
   gotoAndStop("instrcutionpage");
 }
 
-void Ads::instructionEntry() {
+void MainTimeline::instructionEntry() {
   stop();
   rateButton("rateBtn");
   wireButton("next_btn", PointerEventType::Down, "nxtpage", [this] { nxtpage(); });
 }
 
-void Ads::nxtpage() {
+void MainTimeline::nxtpage() {
   sound.playSound("Button");
   object("next_btn").off(PointerEventType::Down, "nxtpage");
   f.gametimeStart = true;
@@ -71,7 +71,7 @@ void Ads::nxtpage() {
   gotoAndStop("main");
 }
 
-void Ads::loadbtn_fun() {
+void MainTimeline::loadbtn_fun() {
   if (!save.offersContinue()) return;  // the record changed under the menu: nothing to continue
   my.monopen = true;
   f.gametimeStart = true;
@@ -81,7 +81,7 @@ void Ads::loadbtn_fun() {
   gotoAndStop(my.lastFrame);
 }
 
-void Ads::endEntry() {
+void MainTimeline::endEntry() {
   stop();
   rateButton("rateBtn");
   EnabledFunc();
@@ -96,7 +96,7 @@ void Ads::endEntry() {
   wireButton("again_btn", PointerEventType::Down, "playNow", [this] { playNow(); });
 }
 
-void Ads::playNow() {
+void MainTimeline::playNow() {
   sound.playSound("Button");
   resetvaribl();
   my.reset_fun();

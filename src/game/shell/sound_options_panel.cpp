@@ -1,6 +1,6 @@
 #include "game/shell/sound_options_panel.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "platform/display/button.h"
 
 namespace game {
@@ -14,7 +14,7 @@ SoundOptionsPanel::SoundOptionsPanel(const platform::ClipClass& cls, platform::C
 
 void SoundOptionsPanel::entry() {
   stop();
-  Ads& ads = adsOf(*this);
+  MainTimeline& ads = mainTimelineOf(*this);
   platform::makeButton(object("bg_snd"), PointerEventType::Click, "music", [this] { musicSwitch(); });
   platform::makeButton(object("e_snd"), PointerEventType::Click, "effects", [this] { effectsSwitch(); });
   platform::makeButton(object("cls"), PointerEventType::Click, "close", [this] { closePanel(); });
@@ -24,7 +24,7 @@ void SoundOptionsPanel::entry() {
 }
 
 void SoundOptionsPanel::musicSwitch() {
-  Ads& ads = adsOf(*this);
+  MainTimeline& ads = mainTimelineOf(*this);
   if (!ads.f.bg_mut) {
     ads.f.bg_mut = true;
     ads.sound.stopAll();
@@ -37,28 +37,28 @@ void SoundOptionsPanel::musicSwitch() {
 }
 
 void SoundOptionsPanel::effectsSwitch() {
-  Ads& ads = adsOf(*this);
+  MainTimeline& ads = mainTimelineOf(*this);
   ads.f.ef_mut = !ads.f.ef_mut;
   clip("e_snd").gotoAndStop(ads.f.ef_mut ? 2 : 1);
   ads.sound.rememberSwitches();
 }
 
 void SoundOptionsPanel::switchBoth() {
-  Ads& ads = adsOf(*this);
+  MainTimeline& ads = mainTimelineOf(*this);
   const bool off = !(ads.f.bg_mut && ads.f.ef_mut);
   if (ads.f.bg_mut != off) musicSwitch();
   if (ads.f.ef_mut != off) effectsSwitch();
 }
 
 void SoundOptionsPanel::closePanel() {
-  Ads& ads = adsOf(*this);
+  MainTimeline& ads = mainTimelineOf(*this);
   ads.DisabledFunc();
   clip("cls").gotoAndStop(2);
   ads.f.mutStart = false;
   ads.f.gametimePause = false;
   // The close button keeps its pressed look while the panel is away.
   ads.runtime().tweens().to(*this, 800, {.x = 0.0, .y = -850.0}, platform::ease::quadIn,
-                            [this] { adsOf(*this).sound.mutTween(); });
+                            [this] { mainTimelineOf(*this).sound.mutTween(); });
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The start routine: once per play-through, on the first entry into a room view.
 #include "game/inventory/item_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 
@@ -8,13 +8,13 @@ using platform::PointerEventType;
 
 namespace {
 
-void setLook(Ads& ads, int item, int frame) {
+void setLook(MainTimeline& ads, int item, int frame) {
   if (ItemClip* clip = ads.bar.item(item)) clip->clip("bb").gotoAndStop(frame);
 }
 
 }  // namespace
 
-void Ads::restoreItemLooks() {
+void MainTimeline::restoreItemLooks() {
   const MyVar& m = my;
   pieces.StandLookFun();
   if (m.steel1_hitted) setLook(*this, 15, 2);
@@ -50,7 +50,7 @@ void Ads::restoreItemLooks() {
   if (m.plaster1_hitted) setLook(*this, 55, 2);
 }
 
-void Ads::coomonfunscalls() {
+void MainTimeline::coomonfunscalls() {
   if (f.once) return;
   object("popUp").visible = false;
   adverts.isConnectionOn(*this);

@@ -14,10 +14,10 @@ class HintCard : public platform::Clip {
   HintCard(const platform::ClipClass& cls, platform::ClipFactory& factory);
 };
 
-class Ads;
+class MainTimeline;
 
 // The hint on show as {step, level, text} (step and level null when no step could be told),
 // or null while no hint card shows.
-nlohmann::json shownHintJson(Ads& ads);
+nlohmann::json shownHintJson(MainTimeline& ads);
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #include "game/inventory/pages/pages_two_to_eight.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ void BpMachinePage::doorStage() {
   MyVar& m = my();
   if (m.KnifeHitArr.isTrue(1) && !m.knife1_hitted) {
     m.knife1_hitted = true;
-    ads().pieces.Knife_Fun();
+    context().pieces.Knife_Fun();
   }
   // After its last use the knife is withdrawn rather than taken, and no spin-in releases input.
   if (m.KnifeHitArr.isTrue(1) && m.KnifeHitArr.isTrue(2)) releaseInput();
@@ -48,7 +48,7 @@ void BpMachinePage::doorStage() {
   }
   setLook(kMachine, 2);
   arm("open5door", [this] {
-    ads().bar.RemFun();
+    context().bar.RemFun();
     my().OpenArr.set(5, true);
     disarm("open5door");
     gotoAndStop("a3");

@@ -1,6 +1,6 @@
 #include "game/inventory/pages/page_kinds.h"
 #include "game/inventory/pages/pages_two_to_eight.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ void GreenBottlePage::bottleStage() {
                                my().GreenbottleTakeArr.set(3, true);
                                hideAll();
                              },
-                             [this] { handOverReward(ads(), kGreenBottle, kGreenBottle3); }});
+                             [this] { handOverReward(context(), kGreenBottle, kGreenBottle3); }});
   setLook(kGreenBottle, 3);
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/inventory/item_clip.h"
 #include "game/inventory/pages/pages_two_to_eight.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ std::string lens(int k) { return "lens" + std::to_string(k); }
 LensBoxPage::LensBoxPage(const platform::ClipClass& cls, platform::ClipFactory& factory) : ContentClip(cls, factory) {
   rest(1, [this] {
     MyVar& m = my();
-    ItemClip* box = ads().bar.item(kLensBox);
+    ItemClip* box = context().bar.item(kLensBox);
     for (int k = 1; k <= kLenses; ++k) {
       if (!m.LidTakeArr.isTrue(k)) continue;
       clip(lid(k)).gotoAndStop(2);
@@ -36,11 +36,11 @@ LensBoxPage::LensBoxPage(const platform::ClipClass& cls, platform::ClipFactory& 
 
 void LensBoxPage::openLid(int k) {
   if (clip(lid(k)).currentFrame() != 1) return;
-  ads().bar.RemFun();
+  context().bar.RemFun();
   my().LidTakeArr.set(k, true);
   disarm(lid(k));
   clip(lid(k)).gotoAndStop(2);
-  if (ItemClip* box = ads().bar.item(kLensBox)) box->clip("bb." + lid(k)).gotoAndStop(2);
+  if (ItemClip* box = context().bar.item(kLensBox)) box->clip("bb." + lid(k)).gotoAndStop(2);
   arm(lens(k), [this, k] { takeLens(k); });
 }
 
@@ -51,12 +51,12 @@ void LensBoxPage::takeLens(int k) {
   m.LensTakeArr.set(k, true);
   disarm(lens(k));
   object(lens(k)).visible = false;
-  if (ItemClip* box = ads().bar.item(kLensBox)) box->object("bb." + lens(k)).visible = false;
-  ads().pieces.pickUpPiece(Counted::Lens);
+  if (ItemClip* box = context().bar.item(kLensBox)) box->object("bb." + lens(k)).visible = false;
+  context().pieces.pickUpPiece(Counted::Lens);
   // The first lens leaves the page open for the second; the second empties the box.
   if (m.LensTakeCount == kLenses) {
-    ads().pieces.LensboxTakeFun();
-    ads().panel.panel_close();
+    context().pieces.LensboxTakeFun();
+    context().panel.panel_close();
   }
 }
 

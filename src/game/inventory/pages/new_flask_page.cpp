@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/inventory/pages/page_kinds.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -90,10 +90,10 @@ void NewFlaskPage::doorReady(const AcidStep& step) {
   object(step.target).visible = false;
   object(step.overlay).alpha = 1;
   arm(step.overlay, [this, &step] {
-    ads().bar.RemFun();
+    context().bar.RemFun();
     my().OpenArr.set(step.doorFlag, true);
     disarm(step.overlay);
-    if (step.lastDoor) ads().pieces.BpmachineTakeFun();
+    if (step.lastDoor) context().pieces.BpmachineTakeFun();
     gotoAndPlay(step.animation);
   });
 }
@@ -105,7 +105,7 @@ void NewFlaskPage::offerFlask() {
   }
   armPickup("flask3",
             {kFlaskThree, [this] { return my().FlaskTakeArr.isTrue(3); }, [this] { my().FlaskTakeArr.set(3, true); },
-             [this] { handOverReward(ads(), kNewFlask, kFlaskThree); }});
+             [this] { handOverReward(context(), kNewFlask, kFlaskThree); }});
   setLook(kNewFlask, 7);
 }
 

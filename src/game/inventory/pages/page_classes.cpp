@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/inventory/pages/page_kinds.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -24,13 +24,13 @@ const std::vector<OpenThenTakeSpec>& openThenTakePages() {
   static const std::vector<OpenThenTakeSpec> pages = {
       // The cap holds a piece of the tube: it joins the tube's count.
       {"FFFSymbol7copy_85", 2, "open3door", {&MyVar::OpenArr, 3}, true, "tube2", 10, {&MyVar::TubeTakeArr, 2},
-       [](Ads& ads) { ads.pieces.pickUpPiece(Counted::Tube); }, {}},
+       [](PlayContext& play) { play.pieces.pickUpPiece(Counted::Tube); }, {}},
       {"Symbol39copy_108", 25, "open4door", {&MyVar::OpenArr, 4}, false, "xray1", 27, &MyVar::xray1Num, {}, {}},
       {"FFFSymbol16copy_119", 60, "open11door", {&MyVar::OpenArr, 11}, true, "lighter2", 61,
        {&MyVar::LighterTakeArr, 2}, {}, {}},
       // The book stays in the bar: the name lock takes it when it opens.
       {"FFFSymbol17copy_123", 12, "open1door", {&MyVar::OpenArr, 1}, false, nullptr, 0, &MyVar::NameClue1, {},
-       [](Ads& ads) { ads.my.NameClue1 = true; }},
+       [](PlayContext& play) { play.my.NameClue1 = true; }},
   };
   return pages;
 }

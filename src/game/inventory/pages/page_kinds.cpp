@@ -1,14 +1,14 @@
 #include "game/inventory/pages/page_kinds.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
-void handOverReward(Ads& ads, int examined, int rewardItem, const std::function<void(Ads&)>& give) {
-  ads.pieces.withdraw(examined);
-  if (give) give(ads);
-  else ads.bar.subtakeInv(rewardItem);
-  ads.panel.panel_close();
+void handOverReward(PlayContext& play, int examined, int rewardItem, const std::function<void(PlayContext&)>& give) {
+  play.pieces.withdraw(examined);
+  if (give) give(play);
+  else play.bar.subtakeInv(rewardItem);
+  play.panel.panel_close();
 }
 
 UseThenTakePage::UseThenTakePage(const platform::ClipClass& cls, platform::ClipFactory& factory,
@@ -43,7 +43,7 @@ void UseThenTakePage::offerReward() {
   releaseInput();
   armPickup(spec_.reward, {spec_.rewardItem, [this] { return spec_.taken.isSet(my()); },
                            [this] { spec_.taken.set(my()); },
-                           [this] { handOverReward(ads(), spec_.examined, spec_.rewardItem); }});
+                           [this] { handOverReward(context(), spec_.examined, spec_.rewardItem); }});
   setLook(spec_.examined, 2);
 }
 
@@ -57,7 +57,7 @@ OpenThenTakePage::OpenThenTakePage(const platform::ClipClass& cls, platform::Cli
       return;
     }
     arm(spec_.door, [this, openLabel] {
-      ads().bar.RemFun();
+      context().bar.RemFun();
       spec_.opened.set(my());
       disarm(spec_.door);
       if (spec_.animated) gotoAndPlay("a2");
@@ -69,7 +69,7 @@ OpenThenTakePage::OpenThenTakePage(const platform::ClipClass& cls, platform::Cli
 }
 
 void OpenThenTakePage::openStage() {
-  if (spec_.onOpen) spec_.onOpen(ads());
+  if (spec_.onOpen) spec_.onOpen(context());
   if (!spec_.reward) {
     setLook(spec_.examined, 2);
     return;
@@ -80,7 +80,7 @@ void OpenThenTakePage::openStage() {
   }
   armPickup(spec_.reward, {spec_.rewardItem, [this] { return spec_.taken.isSet(my()); },
                            [this] { spec_.taken.set(my()); },
-                           [this] { handOverReward(ads(), spec_.examined, spec_.rewardItem, spec_.give); }});
+                           [this] { handOverReward(context(), spec_.examined, spec_.rewardItem, spec_.give); }});
   setLook(spec_.examined, 2);
 }
 

@@ -32,8 +32,8 @@ struct OpenThenTakeSpec {
   const char* reward;  // nullptr: nothing to take
   int rewardItem;
   FlagRef taken;
-  std::function<void(Ads&)> give;    // how the reward reaches the bar; empty: a plain take
-  std::function<void(Ads&)> onOpen;  // what the open stage records besides the look
+  std::function<void(PlayContext&)> give;    // how the reward reaches the bar; empty: a plain take
+  std::function<void(PlayContext&)> onOpen;  // what the open stage records besides the look
 };
 
 class UseThenTakePage : public ContentClip {
@@ -56,6 +56,6 @@ class OpenThenTakePage : public ContentClip {
 
 // Takes the reward of a page: the examined item has served and leaves the bar, the reward
 // comes in and the panel closes half a second later.
-void handOverReward(Ads& ads, int examined, int rewardItem, const std::function<void(Ads&)>& give = {});
+void handOverReward(PlayContext& play, int examined, int rewardItem, const std::function<void(PlayContext&)>& give = {});
 
 }  // namespace game

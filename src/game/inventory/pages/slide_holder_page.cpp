@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/rooms/patterns/flag_ref.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -64,7 +64,7 @@ void SlidePosition::fun1() {
   armPickup(preparedSlide(), {35 + position_, [this, k] { return my().SlidepieceTakeArr.isTrue(k); },
                               [this, k] { my().SlidepieceTakeArr.set(k, true); },
                               [this] {
-                                Ads& a = ads();
+                                PlayContext& a = context();
                                 a.pieces.SlidepieceVis();
                                 a.bar.subtakeInv(35 + position_);
                                 const FlagArray& taken = a.my.SlidepieceTakeArr;
@@ -100,10 +100,10 @@ void SlideHolderPage::armHolder() {
 
 void SlideHolderPage::placePiece() {
   if (!selected(34) || my().SlidepieceCount < 1) return;
-  const int p = ads().pieces.placePiece(Counted::Slidepiece);
+  const int p = context().pieces.placePiece(Counted::Slidepiece);
   if (p == 0) return;
   positionClip(p).visible = true;
-  ads().pieces.SlidepieceVis();
+  context().pieces.SlidepieceVis();
   armHolder();
   applyTreatments();
 }
@@ -119,11 +119,11 @@ void SlideHolderPage::applyTreatments() {
     armSlot(slot, {{slideTreatmentItem(p), [this, p] { return treatment(p).done.isUnset(my()); },
                     [this, p] { treatment(p).done.set(my()); },
                     [this, p] {
-                      ads().pieces.SlidepieceVis();
+                      context().pieces.SlidepieceVis();
                       positionClip(p).gotoAndPlay("a2");
                     }}});
   }
-  ads().pieces.SlidepieceVis();
+  context().pieces.SlidepieceVis();
 }
 
 // Showing "a3" on a position already there changes nothing, so the positions' own "a3"

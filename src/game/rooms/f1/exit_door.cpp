@@ -2,7 +2,7 @@
 // the light beyond leads to the end page.
 #include "game/rooms/f1/f1_room.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -32,10 +32,8 @@ class ExitDoor : public ContentClip {
     });
     onFrame(kEndOfPlayFrame, [this] { endOfPlay(); });
     rest(kOpenFrame, [this] {
-      Ads& a = ads();
       releaseInput();
-      a.bar.allremovedfuns();
-      a.gotoAndStop("finalpages");
+      context().showEndPage();
     });
     rest("a5", [] {});
   }
@@ -43,15 +41,10 @@ class ExitDoor : public ContentClip {
  private:
   // The game is won: nothing more may be done in the rooms, and the clock stops.
   void endOfPlay() {
-    Ads& a = ads();
     blockInput();
     // The light beyond the door is to fill the whole room.
     if (platform::DisplayObject* room = parent()) room->raiseToTop(this);
-    a.object("Right_btn").visible = false;
-    a.object("Left_btn").visible = false;
-    a.adverts.stopAdvertTick(a);
-    a.f.gameStatus = true;
-    a.bar.allremovedfuns();
+    context().endOfPlay();
   }
 };
 

@@ -3,7 +3,7 @@
 
 #include "game/rooms/patterns/content_clip.h"
 #include "game/rooms/room_classes.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // Close-up 6: the steriliser takes flask 3 and opens on cutter 2 and the brush.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f1/f1_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f1/f1_room.h"
 #include "game/rooms/patterns/counted_places.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 #include "platform/tween/iris.h"
 
 namespace game {
@@ -55,7 +55,7 @@ class LampContent : public CountedPlacesContent {
   void lensPlaced(int n) {
     platform::DisplayObject& lens = object(pieceAt(kHolders, n));
     lens.alpha = 1;
-    platform::iris(ads().runtime().tweens(), lens, platform::Iris::Shape::Circle, platform::IrisDirection::In,
+    platform::iris(context().tweens, lens, platform::Iris::Shape::Circle, platform::IrisDirection::In,
                    kLensRevealMs, platform::ease::quintOut);
     after(kLensRevealMs, [this] {
       releaseInput();

@@ -2,7 +2,7 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f1/f1_room.h"
 #include "game/rooms/patterns/counted_places.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 #include "platform/tween/iris.h"
 
 namespace game {
@@ -59,11 +59,11 @@ class RackContent : public CountedPlacesContent, public TabletWellsContent {
       MyVar& m = my();
       if (m.FlaskHitArr.isTrue(2) && !m.flask2_hitted) {
         m.flask2_hitted = true;
-        ads().pieces.Flask_Fun();
+        context().pieces.Flask_Fun();
       }
       setUpWells();
       // Whichever way this stage was reached, input is free unless a take holds it.
-      if (!ads().bar.takeInProgress()) releaseInput();
+      if (!context().bar.takeInProgress()) releaseInput();
     });
   }
 
@@ -71,9 +71,9 @@ class RackContent : public CountedPlacesContent, public TabletWellsContent {
     MyVar& m = my();
     const std::string id = std::to_string(m.TabletCount);
     if (object("box3.Tablet" + id).alpha != 0) return;
-    ads().bar.RemFun();
+    context().bar.RemFun();
     m.TabletHitCount += 1;
-    ads().bar.coomonremo();
+    context().bar.coomonremo();
     blockInput();
     tweenTo("box3.Tablet" + id, kTabletShowMs, {.alpha = 1.0}, [this, id] {
       tweenTo("box3.Tablet" + id, kTabletDissolveMs, {.alpha = 0.0}, [this, id] { revealColour(id); });
@@ -99,7 +99,7 @@ class RackContent : public CountedPlacesContent, public TabletWellsContent {
       object("box3.Color" + tabletId(m, k)).alpha = m.TabletHitArr.isTrue(k) ? 1 : 0;
     }
     if (m.TabletHitCount < kTablets) {
-      arm("box3", [this] { ads().pieces.TabletHitChkFun(); });
+      arm("box3", [this] { context().pieces.TabletHitChkFun(); });
       return;
     }
     // All three colours stand in their wells: the clue is seen, even if the game was saved
@@ -110,7 +110,7 @@ class RackContent : public CountedPlacesContent, public TabletWellsContent {
   void revealColour(const std::string& id) {
     platform::DisplayObject& colour = object("box3.Color" + id);
     colour.alpha = 1;
-    platform::iris(ads().runtime().tweens(), colour, platform::Iris::Shape::Square, platform::IrisDirection::In,
+    platform::iris(context().tweens, colour, platform::Iris::Shape::Square, platform::IrisDirection::In,
                    kColourRevealMs, platform::ease::quintOut);
     after(kColourRevealMs, [this] {
       releaseInput();

@@ -2,7 +2,7 @@
 // key box with the key rod.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f1/f1_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 

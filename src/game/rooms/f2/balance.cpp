@@ -2,7 +2,7 @@
 // the name that the name lock of room "f3" asks for.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 

@@ -3,7 +3,7 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
 #include "game/rooms/patterns/hand_back_stage.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
@@ -35,7 +35,7 @@ class BreakGlass : public HotspotClip {
     });
     onFrame(kBreakFirst, [this] { blockInput(); });
     rest("a4", [this] {
-      settleHandBack(ads(), broken(), my().hammer1_hitted, &MultiPiece::Hammer_Fun);
+      settleHandBack(context(), broken(), my().hammer1_hitted, &MultiPiece::Hammer_Fun);
       if (my().HookpieceTakeArr.isTrue(1)) {
         object("hookpiece1").visible = false;
         return;

@@ -1,7 +1,7 @@
 // Close-up 18: the stool with the kidney dish and the knife in it.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 

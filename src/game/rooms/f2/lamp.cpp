@@ -2,7 +2,7 @@
 // panel shows a hatch; behind it lies the picture of the solved tile board of room "f4".
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
@@ -68,7 +68,7 @@ class Lamp : public ContentClip {
     object("mg").visible = true;
     object("door1").visible = true;
     arm("door1", [this] {
-      ads().bar.RemFun();
+      context().bar.RemFun();
       gotoAndStop("a4");
     });
   }
@@ -93,7 +93,7 @@ class BatteryCompartment : public InnerPart {
         return;
       }
       arm("door1", [this] {
-        ads().bar.RemFun();
+        context().bar.RemFun();
         gotoAndStop("a2");
       });
     });

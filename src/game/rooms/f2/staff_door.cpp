@@ -2,7 +2,7 @@
 // open door stays in the room, leading to room "f4".
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
@@ -34,9 +34,9 @@ class StaffDoor : public HotspotClip {
     rest("a4", [this] {
       handArrowsBack();
       arm("door1", [this] {
-        ads().sound.playSound("Button");
-        ads().bar.RemFun();
-        ads().gotoAndStop("f4");
+        context().sound.playSound("Button");
+        context().bar.RemFun();
+        context().goToRoom("f4");
       });
     });
   }

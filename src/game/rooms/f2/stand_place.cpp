@@ -3,7 +3,7 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
 #include "game/rooms/patterns/hand_back_stage.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 
@@ -41,12 +41,12 @@ class StandPlace : public ContentClip {
     onFrame(2, [this] { blockInput(); });
     rest("a3", [this] {
       if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
-      settleHandBack(ads(), placed(), my().stand2_hitted, &MultiPiece::Stand_Fun);
+      settleHandBack(context(), placed(), my().stand2_hitted, &MultiPiece::Stand_Fun);
       armPickup("injection1", {kInjection, [this] { return my().InjectionTakeArr.isTrue(1); },
                                [this] { took([this] { my().InjectionTakeArr.set(1, true); }); }});
       armPickup("tube1", {kTube, [this] { return my().TubeTakeArr.isTrue(1); },
                           [this] { took([this] { my().TubeTakeArr.set(1, true); }); },
-                          [this] { ads().pieces.pickUpPiece(Counted::Tube); }});
+                          [this] { context().pieces.pickUpPiece(Counted::Tube); }});
     });
   }
 

@@ -2,7 +2,7 @@
 // patient number that the X-ray lock of room "f5" asks for.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f2/f2_closeups.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f2 {
 

@@ -2,7 +2,7 @@
 // tube; each vanishes on a tap, in any order.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 #include "platform/tween/iris.h"
 
 namespace game::f3 {
@@ -55,7 +55,7 @@ class Basket : public ContentClip {
                             my().TubeTakeArr.set(kTubePiece, true);
                             my().FrmArr.set(kCloseUp, true);
                           },
-                          [this] { ads().pieces.pickUpPiece(Counted::Tube); }});
+                          [this] { context().pieces.pickUpPiece(Counted::Tube); }});
     });
   }
 
@@ -65,7 +65,7 @@ class Basket : public ContentClip {
     my().AppleTakeArr.set(n, true);
     my().AppleCount += 1;
     disarm(apple(n));
-    platform::iris(ads().runtime().tweens(), object(apple(n)), platform::Iris::Shape::Circle,
+    platform::iris(context().tweens, object(apple(n)), platform::Iris::Shape::Circle,
                    platform::IrisDirection::Out, kVanishMs, platform::ease::quintOut);
     after(kVanishMs, [this, n] {
       releaseInput();

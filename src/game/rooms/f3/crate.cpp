@@ -3,7 +3,7 @@
 // the opened crate. One clip is hotspot, close-up and after-stage.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f3 {
 

@@ -3,7 +3,7 @@
 // has shown the whole clue and the cycle starts again.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f3 {
 
@@ -35,7 +35,7 @@ class PressureUnit : public ContentClip {
     rest("a2", [this] {
       releaseInput();
       arm("door1", [this] {
-        ads().bar.RemFun();
+        context().bar.RemFun();
         disarm("door1");
         gotoAndStop("a3");
       });
@@ -51,7 +51,7 @@ class PressureUnit : public ContentClip {
 
  private:
   void stroke() {
-    ads().bar.RemFun();
+    context().bar.RemFun();
     const int count = ++my().PumpCount;
     disarm("door2");
     if (count < 1 || count > kStrokes) return;  // a damaged record: Down starts the cycle again

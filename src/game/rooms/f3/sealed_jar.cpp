@@ -2,7 +2,7 @@
 // stopper; the key at the bottom can then be taken.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f3 {
 

@@ -3,7 +3,7 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
 #include "game/rooms/patterns/dial_lock.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f3 {
 
@@ -36,7 +36,7 @@ class NameLock : public DialLock {
 
  protected:
   void effects() override {
-    ads().pieces.Book1TakeFun();
+    context().pieces.Book1TakeFun();
     for (int closeUp : kNameClueCloseUps) my().FrmArr.set(closeUp, true);
   }
 
@@ -55,7 +55,7 @@ class NameLock : public DialLock {
                              my().SlidepieceTakeArr.set(n, true);
                              if (++my().SlidepieceTakeCount >= kPieces) my().FrmArr.set(kCloseUp, true);
                            },
-                           [this] { ads().pieces.pickUpPiece(Counted::Slidepiece); }});
+                           [this] { context().pieces.pickUpPiece(Counted::Slidepiece); }});
     }
   }
 };

@@ -1,7 +1,7 @@
 // Close-up 21: the locked tool cabinet. The small key opens it; the hammer hangs inside.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f3/f3_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f3 {
 

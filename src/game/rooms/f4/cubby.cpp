@@ -2,7 +2,7 @@
 // uncovers the pump.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f4/f4_closeups.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f4 {
 

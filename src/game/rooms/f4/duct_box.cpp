@@ -2,7 +2,7 @@
 // third use), the hook stick fishes the wire out of the duct.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f4/f4_closeups.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f4 {
 
@@ -50,11 +50,11 @@ class DuctBox : public ContentClip {
     refreshRoomLook();
     if (m.HammerHitArr.isTrue(kHammerUse) && !m.hammer3_hitted) {
       m.hammer3_hitted = true;
-      ads().pieces.Hammer_Fun();
+      context().pieces.Hammer_Fun();
     }
     // The hammer going back into the bar releases input at the end of its spin; otherwise
     // (its last use, or a stage restored from the record) nothing else will.
-    if (!ads().bar.takeInProgress()) releaseInput();
+    if (!context().bar.takeInProgress()) releaseInput();
     if (m.hookstick_hitted) {
       gotoAndStop("a5");
       return;

@@ -2,7 +2,7 @@
 #include "game/rooms/f4/f4_closeups.h"
 #include "game/rooms/patterns/content_clip.h"
 #include "game/rooms/room_classes.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 

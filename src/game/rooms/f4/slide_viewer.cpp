@@ -3,7 +3,7 @@
 #include "game/inventory/multi_piece.h"
 #include "game/rooms/f4/f4_closeups.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f4 {
 
@@ -34,8 +34,8 @@ class SlideViewer : public ContentClip, public SlideViewerContent {
     if (m.SlideNewpieceCheckCount < 1 || slide != m.SlideNewpieceCheckArr.at(m.SlideNewpieceCheckCount)) return;
     platform::DisplayObject& pic = object(picture(slide));
     if (pic.visible) return;
-    ads().bar.RemFun();
-    if (ItemClip* inBar = ads().bar.item(slide)) inBar->visible = false;
+    context().bar.RemFun();
+    if (ItemClip* inBar = context().bar.item(slide)) inBar->visible = false;
     disarm("box1");
     blockInput();
     pic.alpha = 0;
@@ -50,14 +50,14 @@ class SlideViewer : public ContentClip, public SlideViewerContent {
   // Hides the slides and waits for the next one.
   void SlideNewpieceHitFun() {
     for (int k = 1; k <= kSlides; ++k) object(picture(my().SlideNewpieceArr.at(k))).visible = false;
-    arm("box1", [this] { ads().pieces.SlideNewpieceHitChkFun(); });
+    arm("box1", [this] { context().pieces.SlideNewpieceHitChkFun(); });
   }
 
   // The screen shows the slide for a moment; the third in order seen is the clue.
   void lookAt(int slide) {
     MyVar& m = my();
     blockInput();
-    ads().bar.RemFun();
+    context().bar.RemFun();
     disarm(picture(slide));
     if (++m.SlideNewpieceClueCount >= kSlides) m.SlideClue = true;
     clip(picture(slide)).gotoAndStop(2);
@@ -65,8 +65,8 @@ class SlideViewer : public ContentClip, public SlideViewerContent {
       releaseInput();
       clip(picture(slide)).gotoAndStop(1);
       object(picture(slide)).visible = false;
-      if (ItemClip* inBar = ads().bar.item(slide)) inBar->visible = true;
-      ads().pieces.SlidesAddFun();
+      if (ItemClip* inBar = context().bar.item(slide)) inBar->visible = true;
+      context().pieces.SlidesAddFun();
       SlideNewpieceHitFun();
     });
   }

@@ -5,7 +5,7 @@
 
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f4/f4_closeups.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f4 {
 
@@ -56,7 +56,7 @@ class SymbolBoard : public ContentClip {
         return;
       }
       arm("door1", [this] {
-        ads().bar.RemFun();
+        context().bar.RemFun();
         disarm("door1");
         gotoAndStop("a2");
       });

@@ -3,7 +3,7 @@
 // cabinet (mv29).
 #include "game/rooms/f4/f4_closeups.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f4 {
 
@@ -42,7 +42,7 @@ class TapeBay : public ContentClip {
     armPickup("tape1", {kTape, [this] { return my().tape1Num == 1; }, [this] { my().tape1Num = 1; },
                         [this] {
                           blockInput();
-                          ads().bar.subtakeInv(kTape);
+                          context().bar.subtakeInv(kTape);
                           // The delay dies with this clip: once the room is left there is
                           // nothing to make live, and the room on screen is not ours.
                           after(kCabinetLiveMs, [this] { cabinetLive(); });
@@ -52,8 +52,8 @@ class TapeBay : public ContentClip {
   // Input stays held until both the delay and the tape's spin into the bar have run; the
   // spin, when still going, releases it at its end.
   void cabinetLive() {
-    if (!ads().bar.takeInProgress()) releaseInput();
-    ads().nav.Bg_Fun(kRoom);
+    if (!context().bar.takeInProgress()) releaseInput();
+    context().Bg_Fun(kRoom);
   }
 
   bool rolledIn_ = false;  // the trolley went in while this clip stood, so input is held

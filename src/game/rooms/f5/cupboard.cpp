@@ -3,7 +3,7 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f5/f5_room.h"
 #include "game/rooms/patterns/hand_back_stage.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f5 {
 
@@ -41,7 +41,7 @@ class Cupboard : public ContentClip {
     rest("a3", [this] {
       if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
       MyVar& m = my();
-      settleHandBack(ads(), m.HammerHitArr.isTrue(kHammerUse), m.hammer2_hitted, &MultiPiece::Hammer_Fun);
+      settleHandBack(context(), m.HammerHitArr.isTrue(kHammerUse), m.hammer2_hitted, &MultiPiece::Hammer_Fun);
       armPickup("card1", {kCard, [this] { return my().card1Num == 1; },
                           [this] {
                             my().card1Num = 1;

@@ -3,7 +3,7 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f5/f5_room.h"
 #include "game/rooms/patterns/hand_back_stage.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f5 {
 
@@ -38,7 +38,7 @@ class TallCabinet : public ContentClip {
     rest("a3", [this] {
       if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
       MyVar& m = my();
-      settleHandBack(ads(), m.StandHitArr.isTrue(kStandUse), m.stand1_hitted, &MultiPiece::Stand_Fun);
+      settleHandBack(context(), m.StandHitArr.isTrue(kStandUse), m.stand1_hitted, &MultiPiece::Stand_Fun);
       armPickup("wheel1", {kWheel, [this] { return my().wheel1Num == 1; },
                            [this] {
                              my().wheel1Num = 1;

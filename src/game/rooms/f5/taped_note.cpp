@@ -2,7 +2,7 @@
 // piece of the name the slide case of "f3" asks for.
 #include "game/rooms/f5/f5_room.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f5 {
 

@@ -1,7 +1,7 @@
 // Close-up 33: the instrument trolley with a denture and a syringe on its tray.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f5/f5_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f5 {
 

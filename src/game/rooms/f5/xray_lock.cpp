@@ -3,7 +3,7 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/f5/f5_room.h"
 #include "game/rooms/patterns/dial_lock.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::f5 {
 
@@ -33,7 +33,7 @@ class XrayLock : public DialLock {
   void effects() override {
     my().FrmArr.set(kZoomLensCloseUp, true);
     my().FrmArr.set(kFilmCloseUp, true);
-    ads().pieces.ZoomlensTakeFun();
+    context().pieces.ZoomlensTakeFun();
   }
   void rewards() override {
     armPickup("lighter1", {kLighter, [this] { return my().LighterTakeArr.isTrue(1); },

@@ -1,7 +1,7 @@
 // Close-up 1 of room "main": the first-aid cabinet, its strongbox and the battery inside.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/main/main_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 #include "platform/tween/iris.h"
 
 namespace game::main_room {
@@ -39,7 +39,7 @@ class CabinetContent : public ContentClip {
         return;
       }
       arm("open7door", [this] {
-        ads().bar.RemFun();
+        context().bar.RemFun();
         my().OpenArr.set(7, true);
         gotoAndStop("a2");
       });
@@ -73,7 +73,7 @@ class CabinetContent : public ContentClip {
   void turnLatches() {
     platform::DisplayObject& rod = object("ncNew");
     rod.alpha = 1;
-    platform::iris(ads().runtime().tweens(), rod, platform::Iris::Shape::Circle, platform::IrisDirection::In, 700,
+    platform::iris(context().tweens, rod, platform::Iris::Shape::Circle, platform::IrisDirection::In, 700,
                    platform::ease::quintOut, [this] {
                      after(800, [this] { tweenTo("d1", 700, {.rotation = 180.0}, [this] { turnSecondLatch(); }); });
                    });

@@ -1,7 +1,7 @@
 // Close-up 3 of room "main": flask 1 heats over the burner and the distillate drips into flask 2.
 #include "game/rooms/main/main_room.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::main_room {
 

@@ -3,7 +3,7 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/main/main_room.h"
 #include "game/rooms/patterns/dial_lock.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::main_room {
 
@@ -37,7 +37,7 @@ class LockerLock : public DialLock {
  protected:
   void effects() override {
     my().FrmArr.set(kSlideViewer, true);
-    ads().pieces.SlideNewPiecesTakeFun();
+    context().pieces.SlideNewPiecesTakeFun();
   }
 
   // TabletFun: each tablet still there can be taken; the third one finishes the close-up.

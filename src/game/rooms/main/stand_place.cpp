@@ -2,7 +2,7 @@
 // bottle go; once both are in place it opens as the bedside cabinet's small door.
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/main/main_room.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::main_room {
 
@@ -20,7 +20,7 @@ class StandPlace : public HotspotClip {
         return;
       }
       arm("open6door", [this] {
-        ads().bar.RemFun();
+        context().bar.RemFun();
         my().OpenArr.set(6, true);
         gotoAndStop("a3");
       });
@@ -54,12 +54,12 @@ class StandPlace : public HotspotClip {
     MyVar& m = my();
     if (standIn() && !m.stand3_hitted) {
       m.stand3_hitted = true;
-      ads().pieces.Stand_Fun();  // its third and last place: the stand leaves the bar for good
+      context().pieces.Stand_Fun();  // its third and last place: the stand leaves the bar for good
     }
     if (otherStandsIn() && standIn()) releaseInput();
     if (standIn() && bottleIn()) {
       showCabinet();
-      ads().nav.Bg_Fun(kRoom);  // the hotspot is live at once
+      context().Bg_Fun(kRoom);  // the hotspot is live at once
     }
   }
 

@@ -3,7 +3,7 @@
 // patient number reveals the X-ray clue.
 #include "game/rooms/main/main_room.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game::main_room {
 
@@ -72,7 +72,7 @@ class XrayViewer : public ContentClip {
   void zoom(platform::Point stagePoint) {
     platform::DisplayObject& film = object("bg");
     platform::DisplayObject& lens = object("lens");
-    ads().runtime().tweens().cancelAllOf(film);  // a tap during a zoom turns it round
+    context().tweens.cancelAllOf(film);  // a tap during a zoom turns it round
     if (pres) {
       pres = false;
       tweenTo("bg", kZoomMs, {.x = kRestX, .y = kRestY, .scaleX = 1.0, .scaleY = 1.0}, [this] { zoomEnded(); });

@@ -1,7 +1,7 @@
 #include "game/rooms/patterns/content_clip.h"
 
 #include "game/navigation/hotspot_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 #include "platform/display/button.h"
 
 namespace game {
@@ -14,8 +14,8 @@ constexpr const char* kArmKey = "armed";
 
 ContentClip::ContentClip(const platform::ClipClass& cls, platform::ClipFactory& factory) : Clip(cls, factory) {}
 
-Ads& ContentClip::ads() { return adsOf(*this); }
-MyVar& ContentClip::my() { return ads().my; }
+PlayContext& ContentClip::context() { return playContextOf(*this); }
+MyVar& ContentClip::my() { return context().my; }
 
 void ContentClip::onFrame(int frame, std::function<void()> script) {
   auto& steps = frameSteps_[frame];
@@ -62,20 +62,20 @@ void ContentClip::disarm(const std::string& child) {
 }
 
 bool ContentClip::selected(int item) {
-  ItemClip* clip = ads().bar.item(item);
+  ItemClip* clip = context().bar.item(item);
   return clip && clip->selected();
 }
 
-void ContentClip::blockInput() { ads().DisabledFunc(); }
-void ContentClip::releaseInput() { ads().EnabledFunc(); }
+void ContentClip::blockInput() { context().DisabledFunc(); }
+void ContentClip::releaseInput() { context().EnabledFunc(); }
 
 void ContentClip::after(platform::Millis ms, std::function<void()> step) {
-  ads().runtime().clock().setTimeout(ms, std::move(step), watch());
+  context().clock.setTimeout(ms, std::move(step), watch());
 }
 
 void ContentClip::tweenTo(const std::string& child, platform::Millis ms, const platform::TweenTo& end,
                           std::function<void()> done, platform::Easing easing) {
-  ads().runtime().tweens().to(object(child), ms, end, easing, std::move(done));
+  context().tweens.to(object(child), ms, end, easing, std::move(done));
 }
 
 void ContentClip::fadeIn(const std::string& child, platform::Millis ms, std::function<void()> done) {
@@ -83,7 +83,7 @@ void ContentClip::fadeIn(const std::string& child, platform::Millis ms, std::fun
 }
 
 void ContentClip::setLook(int item, int frame) {
-  if (ItemClip* clip = ads().bar.item(item)) clip->clip("bb").gotoAndStop(frame);
+  if (ItemClip* clip = context().bar.item(item)) clip->clip("bb").gotoAndStop(frame);
 }
 
 HotspotClip* ContentClip::hotspot() { return parent() ? dynamic_cast<HotspotClip*>(parent()) : nullptr; }
@@ -98,10 +98,10 @@ void ContentClip::closeItself(int closeUp, bool clearTopCount) {
 void ContentClip::handArrowsBack() {
   // A room built on entry from a screen without arrows (a continued game) has none yet; its
   // entry steps set them once the room stands.
-  if (!platform::findByPath(ads(), "Down_btn")) return;
-  ads().nav.BtnVisible_Fun();
+  if (!platform::findByPath(root(), "Down_btn")) return;
+  context().BtnVisible_Fun();
   // With no close-up open any more, the rest of the room takes taps again.
-  if (!my().downPressed) ads().nav.coverRoom(false);
+  if (!my().downPressed) context().coverRoom(false);
 }
 
 }  // namespace game

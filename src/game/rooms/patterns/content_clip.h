@@ -10,7 +10,7 @@
 
 namespace game {
 
-class Ads;
+class PlayContext;
 struct MyVar;
 class HotspotClip;
 
@@ -39,7 +39,8 @@ class ContentClip : public platform::Clip {
  public:
   ContentClip(const platform::ClipClass& cls, platform::ClipFactory& factory);
 
-  Ads& ads();
+  // All of the game this content reaches; my() is the short way to its flags.
+  PlayContext& context();
   MyVar& my();
 
  protected:

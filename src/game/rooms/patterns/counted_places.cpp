@@ -1,6 +1,6 @@
 #include "game/rooms/patterns/counted_places.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -13,9 +13,9 @@ void CountedPlacesContent::armPlaces(const CountedPlaces& places, std::function<
     if (!filled) num = n;
   }
   arm(places.holder, [this, places, placed = std::move(placed)] {
-    if (!selected(places.item) || ads().pieces.count(places.kind) < 1) return;
+    if (!selected(places.item) || context().pieces.count(places.kind) < 1) return;
     if (num < 1 || object(pieceAt(places, num)).alpha != 0) return;
-    const int n = ads().pieces.placePiece(places.kind);
+    const int n = context().pieces.placePiece(places.kind);
     if (n == 0) return;
     blockInput();
     placed(n);

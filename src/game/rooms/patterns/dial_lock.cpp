@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ DialLock::DialLock(const platform::ClipClass& cls, platform::ClipFactory& factor
       return;
     }
     arm("door1", [this] {
-      ads().bar.RemFun();
+      context().bar.RemFun();
       disarm("door1");
       gotoAndStop("a2");
     });
@@ -71,7 +71,7 @@ bool DialLock::cluesSeen() {
 }
 
 void DialLock::dialTapped(int k) {
-  ads().sound.playSound("numtext");
+  context().sound.playSound("numtext");
   clip("d" + std::to_string(k)).nextFrame();  // a dial on its last frame stays there
   const int dials = static_cast<int>(Arr1.size()) - 1;
   for (int d = 1; d <= dials; ++d)

@@ -1,15 +1,15 @@
 #include "game/rooms/patterns/hand_back_stage.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
-void settleHandBack(Ads& ads, bool used, bool& handed, void (MultiPiece::*handBack)()) {
+void settleHandBack(PlayContext& play, bool used, bool& handed, void (MultiPiece::*handBack)()) {
   if (used && !handed) {
     handed = true;
-    (ads.pieces.*handBack)();
+    (play.pieces.*handBack)();
   }
-  if (!ads.bar.takeInProgress()) ads.EnabledFunc();
+  if (!play.bar.takeInProgress()) play.EnabledFunc();
 }
 
 }  // namespace game

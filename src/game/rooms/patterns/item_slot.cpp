@@ -1,5 +1,5 @@
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ void ContentClip::armSlot(const std::string& slot, std::vector<SlotUse> uses, co
   arm(slot, [this, slot, uses = std::move(uses), disarmAfterUse] {
     for (const SlotUse& u : uses) {
       if (!selected(u.item) || !u.ready()) continue;
-      Ads& a = ads();
+      PlayContext& a = context();
       blockInput();
       a.bar.RemFun();
       u.use();
@@ -23,7 +23,7 @@ void ContentClip::armSlot(const std::string& slot, std::vector<SlotUse> uses, co
 
 void ContentClip::settleOn(const std::string& stage) {
   const platform::Watch self = watch();
-  Ads& a = ads();
+  PlayContext& a = context();
   gotoAndStop(stage);
   if (self.expired() || !isPlaying()) a.EnabledFunc();
 }

@@ -1,6 +1,6 @@
 #include "game/navigation/hotspot_clip.h"
 #include "game/rooms/patterns/content_clip.h"
-#include "game/shell/ads.h"
+#include "game/shell/play_context.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void ContentClip::armPickup(const std::string& child, Pickup p) {
     object(child).visible = false;
     if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
     if (p.give) p.give();
-    else ads().bar.subtakeInv(p.item);
+    else context().bar.subtakeInv(p.item);
   });
 }
 

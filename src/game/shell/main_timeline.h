@@ -11,6 +11,7 @@
 #include "game/shell/game_clock.h"
 #include "game/shell/game_sound.h"
 #include "game/shell/my_var.h"
+#include "game/shell/play_context.h"
 #include "game/shell/play_fields.h"
 #include "game/shell/preferences.h"
 #include "game/shell/save_notice.h"
@@ -23,13 +24,13 @@ namespace game {
 
 class HotspotClip;
 
-// The main timeline: ten screens, every screen-level control, the game state, and the
-// operations the rooms and pages call. Subsystems hang off it by name.
-class Ads : public platform::Clip {
+// The main timeline: ten screens, every screen-level control and the game state.
+// Subsystems hang off it by name; rooms, close-ups and pages reach only its play context.
+class MainTimeline : public platform::Clip {
  public:
   static constexpr int kLoader = 1, kMenu = 2, kInstructions = 3, kFirstRoom = 4, kLastRoom = 9, kEndPage = 10;
 
-  Ads(const platform::ClipClass& cls, platform::ClipFactory& factory, GameServices& services, AdvertHooks& hooks);
+  MainTimeline(const platform::ClipClass& cls, platform::ClipFactory& factory, GameServices& services, AdvertHooks& hooks);
 
   GameServices& services;
   AdvertHooks& adverts;
@@ -48,6 +49,7 @@ class Ads : public platform::Clip {
   HotspotMarks marks{*this};
   ControlKeys keys{*this};
   SaveNotice saveNotice{*this};
+  PlayContext playContext{*this};  // all that room, close-up and page content reaches
 
   // The input lock: one switch, no nesting; the last call wins.
   void DisabledFunc();
@@ -95,6 +97,6 @@ class Ads : public platform::Clip {
 };
 
 // Every clip reaches the main timeline as the root of its tree.
-Ads& adsOf(platform::Clip& clip);
+MainTimeline& mainTimelineOf(platform::Clip& clip);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 #include "platform/display/button.h"
 
@@ -6,7 +6,7 @@ namespace game {
 
 using platform::PointerEventType;
 
-Ads::Ads(const platform::ClipClass& cls, platform::ClipFactory& factory, GameServices& services_,
+MainTimeline::MainTimeline(const platform::ClipClass& cls, platform::ClipFactory& factory, GameServices& services_,
          AdvertHooks& hooks)
     : Clip(cls, factory), services(services_), adverts(hooks) {
   addFrameScript(kLoader, [this] { firstFrame(); });
@@ -20,26 +20,26 @@ Ads::Ads(const platform::ClipClass& cls, platform::ClipFactory& factory, GameSer
   adverts.setUp(*this);
 }
 
-Ads& adsOf(platform::Clip& clip) {
-  auto* ads = dynamic_cast<Ads*>(&clip.root());
+MainTimeline& mainTimelineOf(platform::Clip& clip) {
+  auto* ads = dynamic_cast<MainTimeline*>(&clip.root());
   if (!ads) throw platform::ContentError(clip.describe() + " is not on the main timeline");
   return *ads;
 }
 
-void Ads::DisabledFunc() { services.runtime.stage().setInputEnabled(false); }
-void Ads::EnabledFunc() { services.runtime.stage().setInputEnabled(true); }
-bool Ads::inputEnabled() const { return services.runtime.stage().inputEnabled(); }
+void MainTimeline::DisabledFunc() { services.runtime.stage().setInputEnabled(false); }
+void MainTimeline::EnabledFunc() { services.runtime.stage().setInputEnabled(true); }
+bool MainTimeline::inputEnabled() const { return services.runtime.stage().inputEnabled(); }
 
-bool Ads::playInFront() const {
+bool MainTimeline::playInFront() const {
   return f.gametimeStart && !f.timedeactive && !f.interstitialUp && !f.videoUp && !my.monVal && !my.Hint_clicked;
 }
 
-void Ads::wireButton(const std::string& name, PointerEventType type, const std::string& key,
+void MainTimeline::wireButton(const std::string& name, PointerEventType type, const std::string& key,
                      std::function<void()> action, bool handCursor) {
   platform::makeButton(object(name), type, key, std::move(action), handCursor);
 }
 
-void Ads::wireRateButton(platform::DisplayObject& button) {
+void MainTimeline::wireRateButton(platform::DisplayObject& button) {
   if (services.settings.ratingUrl.empty()) {
     button.visible = false;
     return;
@@ -47,7 +47,7 @@ void Ads::wireRateButton(platform::DisplayObject& button) {
   platform::makeButton(button, PointerEventType::Down, "rate", [this] { adverts.rateButtonPressed(*this); });
 }
 
-void Ads::resetvaribl() {
+void MainTimeline::resetvaribl() {
   const PlayFields start;
   f.once = start.once;
   f.timerunss = start.timerunss;

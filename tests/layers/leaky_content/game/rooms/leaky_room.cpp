@@ -1,0 +1,1 @@
+#include "game/rooms/leaky_room.h"
