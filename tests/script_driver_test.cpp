@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,4 +165,51 @@ TEST_F(ScriptDriverTest, AWindowScriptEndingOnAWaitIsOverOnlyOnceItHasPassed) {
   EXPECT_TRUE(script.over());
   EXPECT_FALSE(script.failed());
   EXPECT_EQ(taps, 0);
+}
+
+// A refused line says why in its command's own words and does nothing: no half-read
+// argument reaches the game.
+TEST_F(ScriptDriverTest, WrongArgumentsAndUnknownCommandsAreRefusedWordForWord) {
+  toMenu();
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"wait -1", "wait needs a number of milliseconds"},
+      {"wait soon", "wait needs a number of milliseconds"},
+      {"tapxy 3", "tapxy needs X Y"},
+      {"hold 1 2", "hold needs X Y and a number of milliseconds"},
+      {"hold 1 2 -5", "hold needs X Y and a number of milliseconds"},
+      {"move 5 # a comment is no argument", "move needs X Y"},
+      {"network maybe", "network takes on or off"},
+      {"adverts sometimes", "adverts takes supported, unsupported, fill or nofill"},
+      {"advert open", "advert takes close"},
+      {"jump 3", "unknown command jump"},
+      {"Wait 10", "unknown command Wait"},
+  };
+  const platform::Millis clockBefore = session->runtime.clock().now();
+  const std::uint64_t workBefore = session->runtime.workDone();
+  for (const Case& c : cases) {
+    EXPECT_FALSE(driver->runLine(c.line)) << c.line;
+    EXPECT_EQ(driver->error(), c.error) << c.line;
+  }
+  EXPECT_EQ(session->runtime.clock().now(), clockBefore);
+  EXPECT_EQ(session->runtime.workDone(), workBefore);
+  EXPECT_TRUE(driver->runLine("   # only a comment"));
+}
+
+// Every row of the table: one name, and a command that takes arguments refuses to run
+// without them, with its row's complaint.
+TEST_F(ScriptDriverTest, EveryCommandWithArgumentsRefusesItsBareName) {
+  toMenu();
+  std::set<std::string_view> names;
+  for (const app::ScriptDriver::Command& command : app::ScriptDriver::commands()) {
+    EXPECT_TRUE(names.insert(command.name).second) << "two rows for " << command.name;
+    EXPECT_FALSE(command.help.empty()) << command.name;
+    EXPECT_EQ(command.arguments.empty(), command.misuse.empty()) << command.name;
+    if (command.arguments.empty()) continue;
+    EXPECT_FALSE(driver->runLine(std::string(command.name))) << command.name;
+    EXPECT_EQ(driver->error(), std::string(command.name) + " " + std::string(command.misuse));
+  }
 }

@@ -10,11 +10,22 @@
 
 namespace {
 
+void printUsage(std::ostream& out) {
+  out << "usage: quillbrook [--data-dir DIR] [--settings FILE] [--window WxH] [--script FILE]\n"
+         "                  [--latency-log FILE]\n"
+         "       quillbrook --headless [--data-dir DIR] [--settings FILE] --script FILE|-\n"
+         "       quillbrook --help\n";
+}
+
 int usage() {
-  std::cerr << "usage: quillbrook [--data-dir DIR] [--settings FILE] [--window WxH] [--script FILE]\n"
-               "                  [--latency-log FILE]\n"
-               "       quillbrook --headless [--data-dir DIR] [--settings FILE] --script FILE|-\n";
+  printUsage(std::cerr);
   return 2;
+}
+
+int help() {
+  printUsage(std::cout);
+  std::cout << "\nscript commands (one a line, # starts a comment):\n" << app::ScriptDriver::commandList();
+  return 0;
 }
 
 int runHeadless(const app::SessionOptions& options, const std::string& scriptFile) {
@@ -51,7 +62,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (arg == "--headless") {
+    if (arg == "--help") {
+      return help();
+    } else if (arg == "--headless") {
       headless = true;
     } else if (arg == "--data-dir") {
       const char* v = value();

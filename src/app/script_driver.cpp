@@ -1,35 +1,28 @@
 #include "app/script_driver.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
 
-#include "app/screenshot.h"
 #include "app/state_dump.h"
 
 namespace app {
 
 using nlohmann::json;
 
-bool ScriptDriver::fail(const std::string& message) {
-  error_ = message;
-  return false;
-}
-
-bool ScriptDriver::run(std::istream& script) {
-  std::string line;
-  int number = 0;
-  while (std::getline(script, line)) {
-    ++number;
-    if (!runLine(line)) {
-      error_ = "line " + std::to_string(number) + ": " + error_;
-      return false;
-    }
-    if (quitRequested()) break;
-  }
-  return true;
-}
-
 namespace {
+
+std::string syntaxOf(const ScriptDriver::Command& command) {
+  std::string syntax(command.name);
+  if (!command.arguments.empty()) syntax.append(" ").append(command.arguments);
+  return syntax;
+}
+
+const ScriptDriver::Command* findCommand(std::string_view name) {
+  const std::span<const ScriptDriver::Command> commands = ScriptDriver::commands();
+  const auto found = std::find_if(commands.begin(), commands.end(),
+                                  [name](const ScriptDriver::Command& command) { return command.name == name; });
+  return found == commands.end() ? nullptr : &*found;
+}
 
 // Why a tap at the centre of `node` would not reach it, or empty when it would.
 std::string whyNotTappable(const platform::DisplayObject& node, platform::Point centre) {
@@ -46,7 +39,59 @@ std::string whyNotTappable(const platform::DisplayObject& node, platform::Point 
 
 }  // namespace
 
-bool ScriptDriver::tapPath(const std::string& path) {
+std::string ScriptDriver::commandList() {
+  constexpr size_t kHelpColumn = 22;
+  std::string list;
+  for (const Command& command : commands()) {
+    const std::string syntax = "  " + syntaxOf(command);
+    list += syntax;
+    // A syntax that reaches the help's column has its help on the next line.
+    if (syntax.size() + 2 > kHelpColumn) list += "\n" + std::string(kHelpColumn, ' ');
+    else list.append(kHelpColumn - syntax.size(), ' ');
+    list.append(command.help).append("\n");
+  }
+  return list;
+}
+
+ScriptDriver::Outcome ScriptDriver::fail(const std::string& message) {
+  error_ = message;
+  return Outcome::Failed;
+}
+
+bool ScriptDriver::run(std::istream& script) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    if (!runLine(line)) {
+      error_ = "line " + std::to_string(number) + ": " + error_;
+      return false;
+    }
+    if (quitRequested()) break;
+  }
+  return true;
+}
+
+bool ScriptDriver::runLine(const std::string& raw) {
+  std::istringstream in(raw.substr(0, raw.find('#')));
+  std::string name;
+  if (!(in >> name)) return true;
+  const Command* command = findCommand(name);
+  if (!command) {
+    fail("unknown command " + name);
+    return false;
+  }
+  Outcome outcome = Outcome::Failed;
+  try {
+    outcome = command->handler(*this, in);
+  } catch (const platform::ContentError& e) {
+    outcome = fail(std::string("content fault: ") + e.what());
+  }
+  if (outcome == Outcome::WrongArguments) fail(name + " " + std::string(command->misuse));
+  return outcome == Outcome::Done;
+}
+
+ScriptDriver::Outcome ScriptDriver::tapPath(const std::string& path) {
   game::MainTimeline& ads = session_.ads();
   platform::DisplayObject* node = platform::findByPath(ads, path);
   if (!node) return fail("tap " + path + ": no such object");
@@ -56,7 +101,12 @@ bool ScriptDriver::tapPath(const std::string& path) {
   if (const std::string why = whyNotTappable(*node, box.centre()); !why.empty())
     return fail("tap " + path + ": " + why);
   tap(box.centre());
-  return true;
+  return Outcome::Done;
+}
+
+void ScriptDriver::wait(platform::Millis ms) {
+  if (host_) host_->wait(ms);
+  else session_.advanceBy(ms);
 }
 
 void ScriptDriver::tap(platform::Point stagePoint) {
@@ -74,7 +124,22 @@ void ScriptDriver::hold(platform::Point stagePoint, platform::Millis ms) {
   session_.runtime.pointerUp(stagePoint);
 }
 
-bool ScriptDriver::expect(const std::string& what, const std::string& value) {
+// A key is pressed and let go, as a player taps it.
+void ScriptDriver::key(const std::string& name) {
+  platform::KeyEvent press{name, name == "Escape" || name == "Back"};
+  session_.runtime.run([&] { session_.lifecycle.keyDown(press); });
+  platform::KeyEvent release{name, press.isBack};
+  session_.runtime.run([&] { session_.lifecycle.keyUp(release); });
+}
+
+void ScriptDriver::printState() {
+  json dump = stateDump(session_.ads());
+  dump["services"] = servicesState(session_);
+  // Flushed at once: a program driving the game through a pipe reads it line by line.
+  out_ << dump.dump() << "\n" << std::flush;
+}
+
+ScriptDriver::Outcome ScriptDriver::expect(const std::string& what, const std::string& value) {
   std::optional<json> actual;
   try {
     if (what.rfind("services.", 0) == 0) {
@@ -101,100 +166,17 @@ bool ScriptDriver::expect(const std::string& what, const std::string& value) {
     same = value == actual->dump();
   }
   if (!same) return fail("expect " + what + ": expected " + value + ", actual " + actual->dump());
-  return true;
+  return Outcome::Done;
 }
 
-bool ScriptDriver::advertCommand(const std::string& command, std::istringstream& in) {
-  std::string word;
-  in >> word;
-  platform::ServiceSwitches& switches = session_.switches;
-  if (command == "adverts") {
-    if (word == "supported" || word == "unsupported") switches.supported = word == "supported";
-    else if (word == "fill" || word == "nofill") switches.fill = word == "fill";
-    else return fail("adverts takes supported, unsupported, fill or nofill");
-    return true;
-  }
-  if (word != "close") return fail("advert takes close");
+ScriptDriver::Outcome ScriptDriver::closeAdvert() {
   platform::HouseCards::Closed closed = platform::HouseCards::Closed::NoCard;
   session_.runtime.run([&] { closed = session_.cards.closeFront(); });
-  if (closed == platform::HouseCards::Closed::Card) return true;
+  if (closed == platform::HouseCards::Closed::Card) return Outcome::Done;
   if (closed == platform::HouseCards::Closed::NotYet)
     return fail("advert close: the video advert can be closed in " +
                 std::to_string(session_.houseVideo.secondsBeforeClose()) + " s");
   return fail("advert close: no advert is showing");
-}
-
-bool ScriptDriver::runLine(const std::string& raw) {
-  std::string line = raw.substr(0, raw.find('#'));
-  std::istringstream in(line);
-  std::string command;
-  if (!(in >> command)) return true;
-  try {
-    if (command == "wait") {
-      long long ms = -1;
-      if (!(in >> ms) || ms < 0) return fail("wait needs a number of milliseconds");
-      if (host_) host_->wait(ms);
-      else session_.advanceBy(ms);
-    } else if (command == "tap") {
-      std::string path;
-      if (!(in >> path)) return fail("tap needs a path");
-      return tapPath(path);
-    } else if (command == "tapxy") {
-      double x = 0, y = 0;
-      if (!(in >> x >> y)) return fail("tapxy needs X Y");
-      tap({x, y});
-    } else if (command == "hold") {
-      double x = 0, y = 0;
-      long long ms = -1;
-      if (!(in >> x >> y >> ms) || ms < 0) return fail("hold needs X Y and a number of milliseconds");
-      hold({x, y}, ms);
-    } else if (command == "move") {
-      double x = 0, y = 0;
-      if (!(in >> x >> y)) return fail("move needs X Y");
-      session_.runtime.pointerMove({x, y});
-    } else if (command == "key") {
-      std::string name;
-      if (!(in >> name)) return fail("key needs a name");
-      platform::KeyEvent event{name, name == "Escape" || name == "Back"};
-      session_.runtime.run([&] { session_.lifecycle.keyDown(event); });
-      // A key is pressed and let go, as a player taps it.
-      platform::KeyEvent release{name, event.isBack};
-      session_.runtime.run([&] { session_.lifecycle.keyUp(release); });
-    } else if (command == "background") {
-      session_.runtime.run([&] { session_.lifecycle.deactivated(); });
-    } else if (command == "foreground") {
-      session_.runtime.run([&] { session_.lifecycle.activated(); });
-    } else if (command == "quit") {
-      session_.runtime.run([&] { session_.lifecycle.close(); });
-    } else if (command == "network") {
-      std::string state;
-      in >> state;
-      if (state != "on" && state != "off") return fail("network takes on or off");
-      session_.runtime.run([&] { network_.setOnline(state == "on"); });
-    } else if (command == "adverts" || command == "advert") {
-      return advertCommand(command, in);
-    } else if (command == "expect") {
-      std::string what, value;
-      if (!(in >> what)) return fail("expect needs WHAT VALUE");
-      std::getline(in >> std::ws, value);
-      while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.pop_back();
-      return expect(what, value);
-    } else if (command == "state") {
-      json dump = stateDump(session_.ads());
-      dump["services"] = servicesState(session_);
-      // Flushed at once: a program driving the game through a pipe reads it line by line.
-      out_ << dump.dump() << "\n" << std::flush;
-    } else if (command == "shot") {
-      std::string file;
-      if (!(in >> file)) return fail("shot needs a file name");
-      if (!writeScreenshot(session_.runtime.stage(), file)) return fail("shot: cannot write " + file);
-    } else {
-      return fail("unknown command " + command);
-    }
-  } catch (const platform::ContentError& e) {
-    return fail(std::string("content fault: ") + e.what());
-  }
-  return true;
 }
 
 }  // namespace app

@@ -1,8 +1,10 @@
 #pragma once
 #include <istream>
-#include <sstream>
 #include <ostream>
+#include <span>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/session.h"
 #include "platform/network/network_info.h"
@@ -21,12 +23,25 @@ class ScriptHost {
   virtual void hold(platform::Point stagePoint, platform::Millis ms) = 0;
 };
 
-// Runs driver scripts against a session: one command per line, '#' starts a comment.
-//   wait MS | tap PATH | tapxy X Y | hold X Y MS | move X Y | key NAME | background | foreground | quit
-//   network on|off | expect WHAT VALUE | state | shot FILE.png
-//   adverts supported|unsupported|fill|nofill | advert close
+// Runs driver scripts against a session: one command per line, '#' starts a comment. The
+// commands are the rows of commands() (script_commands.cpp), which `quillbrook --help` lists.
 class ScriptDriver {
  public:
+  // How a command ended. Wrong arguments get their command's own complaint.
+  enum class Outcome { Done, WrongArguments, Failed };
+  // One command of the language: how it is written, what it does and what it says when
+  // the arguments do not fit.
+  struct Command {
+    std::string_view name;
+    std::string_view arguments;  // as written after the name: "X Y MS", "on|off"
+    std::string_view help;       // one line
+    std::string_view misuse;     // follows the name in the error: "needs X Y"
+    Outcome (*handler)(ScriptDriver& driver, std::istringstream& arguments);
+  };
+  static std::span<const Command> commands();
+  // One line per command, the name and arguments aligned before the help.
+  static std::string commandList();
+
   ScriptDriver(GameSession& session, platform::ScriptedNetworkInfo& network, std::ostream& out,
                ScriptHost* host = nullptr)
       : session_(session), network_(network), out_(out), host_(host) {}
@@ -38,12 +53,15 @@ class ScriptDriver {
   bool quitRequested() const { return session_.lifecycle.closeRequested(); }
 
  private:
-  bool fail(const std::string& message);
-  bool tapPath(const std::string& path);
-  bool expect(const std::string& what, const std::string& value);
-  bool advertCommand(const std::string& command, std::istringstream& in);
+  Outcome fail(const std::string& message);
+  Outcome tapPath(const std::string& path);
+  Outcome expect(const std::string& what, const std::string& value);
+  Outcome closeAdvert();
+  void wait(platform::Millis ms);
   void tap(platform::Point stagePoint);
   void hold(platform::Point stagePoint, platform::Millis ms);
+  void key(const std::string& name);
+  void printState();
 
   GameSession& session_;
   platform::ScriptedNetworkInfo& network_;
