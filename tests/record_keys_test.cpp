@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -15,6 +16,18 @@ using nlohmann::json;
 using RecordKeys = GameFixture;
 
 namespace {
+
+// A table of my_var.h as a range.
+template <class Field>
+std::span<const Field> all(const Field* table, int count) {
+  return {table, static_cast<std::size_t>(count)};
+}
+const auto kInts = all(game::kMyVarInts, game::kMyVarIntCount);
+const auto kNumbers = all(game::kMyVarNumbers, game::kMyVarNumberCount);
+const auto kBools = all(game::kMyVarBools, game::kMyVarBoolCount);
+const auto kSessionBools = all(game::kMyVarSessionBools, game::kMyVarSessionBoolCount);
+const auto kFlags = all(game::kMyVarFlags, game::kMyVarFlagCount);
+const auto kLists = all(game::kMyVarLists, game::kMyVarListCount);
 
 json readRecord(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -67,53 +80,39 @@ TEST_F(RecordKeys, EveryDeclaredFieldIsSavedUnderItsKeyAndLoadedBack) {
   newGame();
   const MyVar initial;
   MyVar wanted;
-  for (int i = 0; i < game::kMyVarIntCount; ++i) {
-    const game::IntField& field = game::kMyVarInts[i];
+  for (const game::IntField& field : kInts) {
     if (field.min == field.max) continue;  // play never changes it: its one value is all a record may hold
     wanted.*field.member = initial.*field.member == field.max ? field.max - 1 : field.max;
   }
   // A close-up open in f1, consistent so that the load keeps it.
   wanted.lastFrame = wanted.cframe = 5;
   wanted.TopCount = 7;
-  for (int i = 0; i < game::kMyVarBoolCount; ++i) wanted.*game::kMyVarBools[i].member = !(initial.*game::kMyVarBools[i].member);
-  for (int i = 0; i < game::kMyVarSessionBoolCount; ++i) wanted.*game::kMyVarSessionBools[i].member = true;
-  for (int i = 0; i < game::kMyVarFlagCount; ++i) {
-    game::FlagArray& flags = wanted.*game::kMyVarFlags[i].member;
-    flags.set(1 + i % (flags.size() - 1), true);
+  for (const game::BoolField& field : kBools) wanted.*field.member = !(initial.*field.member);
+  for (const game::BoolField& field : kSessionBools) wanted.*field.member = true;
+  for (std::size_t i = 0; i < kFlags.size(); ++i) {
+    game::FlagArray& flags = wanted.*kFlags[i].member;
+    flags.set(1 + static_cast<int>(i) % (flags.size() - 1), true);
   }
   ads().my = wanted;
   ads().f.array = {5, 9, 12};
   ads().save.saveFun();
 
   const json r = readRecord(recordFile());
-  for (int i = 0; i < game::kMyVarIntCount; ++i)
-    EXPECT_EQ(r.value(game::kMyVarInts[i].key, json()), wanted.*game::kMyVarInts[i].member) << game::kMyVarInts[i].key;
-  for (int i = 0; i < game::kMyVarNumberCount; ++i)
-    EXPECT_EQ(r.value(game::kMyVarNumbers[i].key, json()), wanted.*game::kMyVarNumbers[i].member)
-        << game::kMyVarNumbers[i].key;
-  for (int i = 0; i < game::kMyVarBoolCount; ++i)
-    EXPECT_EQ(r.value(game::kMyVarBools[i].key, json()), wanted.*game::kMyVarBools[i].member) << game::kMyVarBools[i].key;
-  for (int i = 0; i < game::kMyVarFlagCount; ++i)
-    EXPECT_EQ(r.value(game::kMyVarFlags[i].key, json()), (wanted.*game::kMyVarFlags[i].member).toJson())
-        << game::kMyVarFlags[i].key;
-  for (int i = 0; i < game::kMyVarListCount; ++i)
-    EXPECT_EQ(r.value(game::kMyVarLists[i].key, json()), (wanted.*game::kMyVarLists[i].member).toJson())
-        << game::kMyVarLists[i].key;
-  for (int i = 0; i < game::kMyVarSessionBoolCount; ++i) EXPECT_FALSE(r.contains(game::kMyVarSessionBools[i].key));
+  for (const auto& field : kInts) EXPECT_EQ(r.value(field.key, json()), wanted.*field.member) << field.key;
+  for (const auto& field : kNumbers) EXPECT_EQ(r.value(field.key, json()), wanted.*field.member) << field.key;
+  for (const auto& field : kBools) EXPECT_EQ(r.value(field.key, json()), wanted.*field.member) << field.key;
+  for (const auto& field : kFlags) EXPECT_EQ(r.value(field.key, json()), (wanted.*field.member).toJson()) << field.key;
+  for (const auto& field : kLists) EXPECT_EQ(r.value(field.key, json()), (wanted.*field.member).toJson()) << field.key;
+  for (const auto& field : kSessionBools) EXPECT_FALSE(r.contains(field.key)) << field.key;
   EXPECT_EQ(r[game::kRecordVersionKey], game::kRecordVersion);
 
   start();
   session->runtime.run([&] { ads().save.loadFun(); });
   const MyVar& loaded = ads().my;
-  for (int i = 0; i < game::kMyVarIntCount; ++i)
-    EXPECT_EQ(loaded.*game::kMyVarInts[i].member, wanted.*game::kMyVarInts[i].member) << game::kMyVarInts[i].key;
-  for (int i = 0; i < game::kMyVarBoolCount; ++i)
-    EXPECT_EQ(loaded.*game::kMyVarBools[i].member, wanted.*game::kMyVarBools[i].member) << game::kMyVarBools[i].key;
-  for (int i = 0; i < game::kMyVarFlagCount; ++i)
-    EXPECT_EQ((loaded.*game::kMyVarFlags[i].member).toJson(), (wanted.*game::kMyVarFlags[i].member).toJson())
-        << game::kMyVarFlags[i].key;
-  for (int i = 0; i < game::kMyVarSessionBoolCount; ++i)
-    EXPECT_FALSE(loaded.*game::kMyVarSessionBools[i].member) << game::kMyVarSessionBools[i].key;
+  for (const auto& field : kInts) EXPECT_EQ(loaded.*field.member, wanted.*field.member) << field.key;
+  for (const auto& field : kBools) EXPECT_EQ(loaded.*field.member, wanted.*field.member) << field.key;
+  for (const auto& field : kFlags) EXPECT_EQ((loaded.*field.member).toJson(), (wanted.*field.member).toJson()) << field.key;
+  for (const auto& field : kSessionBools) EXPECT_FALSE(loaded.*field.member) << field.key;
   EXPECT_EQ(ads().f.array, (std::vector<int>{5, 9, 12}));
 }
 
@@ -143,15 +142,13 @@ TEST_F(RecordKeys, EachBoundHoldsOnLoad) {
     for (const bool low : {false, true}) {
       SCOPED_TRACE(std::string(low ? "min" : "max") + (beyond ? " beyond" : ""));
       json record = {{"lastFrame", 4}};
-      for (int i = 0; i < game::kMyVarIntCount; ++i) {
-        const game::IntField& field = game::kMyVarInts[i];
+      for (const game::IntField& field : kInts) {
         if (!navigation.count(field.key))
           record[field.key] = low ? static_cast<long>(field.min) - beyond : static_cast<long>(field.max) + beyond;
       }
       const Loaded loaded = loadRecordText(dataDir / (std::to_string(beyond) + std::to_string(low)), record.dump());
       const std::set<std::string> refused = refusedIn(loaded.log);
-      for (int i = 0; i < game::kMyVarIntCount; ++i) {
-        const game::IntField& field = game::kMyVarInts[i];
+      for (const game::IntField& field : kInts) {
         if (navigation.count(field.key)) continue;
         const int expected = beyond ? initial.*field.member : (low ? field.min : field.max);
         EXPECT_EQ(loaded.my.*field.member, expected) << field.key;

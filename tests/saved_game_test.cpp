@@ -373,7 +373,7 @@ TEST_F(SavedRecordLaunch, EachRecordVersionIsTakenOrSetAsideWhole) {
     SCOPED_TRACE(c.name);
     const std::string log = launchOn(c.record);
     EXPECT_NE(log.find(c.logged), std::string::npos) << log;
-    const std::filesystem::path aside = dataDir / (std::string("Quillbrook.json.") + (c.asideAs ? c.asideAs : "") + "-1");
+    const auto aside = dataDir / (std::string("Quillbrook.json.") + (c.asideAs ? c.asideAs : "") + "-1");
     if (c.asideAs) {
       run("expect loadbtn.visible false\n");
       std::ifstream kept(aside);

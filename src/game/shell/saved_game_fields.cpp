@@ -20,7 +20,8 @@ enum class ClockPart { Minutes, Seconds };
 // Every MyVar field of each saved kind, from its table.
 template <class Fields, class Walk>
 void walkMyVar(Fields& m, Walk& walk) {
-  for (int i = 0; i < kMyVarIntCount; ++i) walk.whole(kMyVarInts[i].key, m.*kMyVarInts[i].member, kMyVarInts[i].min, kMyVarInts[i].max);
+  for (int i = 0; i < kMyVarIntCount; ++i)
+    walk.whole(kMyVarInts[i].key, m.*kMyVarInts[i].member, kMyVarInts[i].min, kMyVarInts[i].max);
   for (int i = 0; i < kMyVarNumberCount; ++i)
     walk.number(kMyVarNumbers[i].key, m.*kMyVarNumbers[i].member, kMyVarNumbers[i].min, kMyVarNumbers[i].max);
   for (int i = 0; i < kMyVarBoolCount; ++i) walk.truth(kMyVarBools[i].key, m.*kMyVarBools[i].member);

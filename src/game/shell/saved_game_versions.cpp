@@ -45,7 +45,8 @@ std::optional<platform::KeyValueRecord::Refusal> upgradeRecord(json& record) {
   std::uint64_t version = 1;
   if (const auto it = record.find(kRecordVersionKey); it != record.end()) {
     const std::optional<std::uint64_t> stored = versionIn(*it);
-    if (!stored) return Refusal{"gives " + std::string(kRecordVersionKey) + " " + platform::shortForLog(*it) + ", which is no version"};
+    if (!stored)
+      return Refusal{"gives " + std::string(kRecordVersionKey) + " " + platform::shortForLog(*it) + ", which is no version"};
     version = *stored;
   }
   if (version > static_cast<std::uint64_t>(kRecordVersion))
