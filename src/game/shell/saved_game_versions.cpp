@@ -27,7 +27,7 @@ constexpr UpgradeStep kUpgradeSteps[] = {
 constexpr bool stepsFollowEachOther() {
   for (std::size_t k = 0; k < std::size(kUpgradeSteps); ++k)
     if (kUpgradeSteps[k].from != static_cast<int>(k) + 1) return false;
-  return std::size(kUpgradeSteps) == kRecordVersion - 1;
+  return static_cast<int>(std::size(kUpgradeSteps)) == kRecordVersion - 1;
 }
 static_assert(stepsFollowEachOther(), "one upgrade step from each version before kRecordVersion, in order");
 
