@@ -2,9 +2,13 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <utility>
-#include <vector>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
 
+#include "game/shell/saved_game.h"
+#include "game/shell/saved_game_versions.h"
 #include "game_fixture.h"
 
 using game::MyVar;
@@ -13,136 +17,171 @@ using RecordKeys = GameFixture;
 
 namespace {
 
-// Written from the field names themselves, so each key here is its field's own name.
-#define FIELD(name) {#name, &MyVar::name}
-const std::vector<std::pair<const char*, int MyVar::*>> kInts = {
-    FIELD(lastFrame), FIELD(TopCount), FIELD(cframe), FIELD(spoon1Num),
-    FIELD(cap1Num), FIELD(stand1Num), FIELD(steel1Num), FIELD(tinctureNum),
-    FIELD(wheel1Num), FIELD(book1Num), FIELD(wheeler1Num), FIELD(tape1Num),
-    FIELD(keyrodNum), FIELD(hammerNum), FIELD(scissorsNum), FIELD(knifeNum),
-    FIELD(hookstickNum), FIELD(card1Num), FIELD(bpmachineNum), FIELD(xray1Num),
-    FIELD(weight1Num), FIELD(wire1Num), FIELD(cloth1Num), FIELD(slidesNum),
-    FIELD(stethoscopeNum), FIELD(steelrodNum), FIELD(batteryNum), FIELD(brush1Num),
-    FIELD(lensboxNum), FIELD(plaster1Num), FIELD(zoomlensNum), FIELD(gasfillerNum),
-    FIELD(TubeCount), FIELD(TubeHitCount), FIELD(AppleCount), FIELD(SlidepieceCount),
-    FIELD(SlidepieceTakeCount), FIELD(SlidepieceHitCount), FIELD(SlideNewpieceCount), FIELD(SlideNewpieceHitCount),
-    FIELD(SlideNewpieceCheckCount), FIELD(SlideNewpieceClueCount), FIELD(TabletCount), FIELD(TabletTakeCount),
-    FIELD(TabletHitCount), FIELD(AcidCount), FIELD(AcidTakeCount), FIELD(LensCount),
-    FIELD(LensTakeCount), FIELD(LensHitCount), FIELD(PumpCount), FIELD(bgf),
-};
-const std::vector<std::pair<const char*, bool MyVar::*>> kBools = {
-    FIELD(downPressed), FIELD(NameClue1), FIELD(NameClue2), FIELD(NameClue3),
-    FIELD(NameClue4), FIELD(NameDone), FIELD(XrayClue1), FIELD(XrayClue2),
-    FIELD(XrayDone), FIELD(AcidClue), FIELD(SlideClue), FIELD(SlideDone),
-    FIELD(TabletClue), FIELD(TabletDone), FIELD(SymbolClue), FIELD(SymbolDone),
-    FIELD(PumpClue), FIELD(PumpDone), FIELD(LightDone), FIELD(stand1_hitted),
-    FIELD(stand2_hitted), FIELD(stand3_hitted), FIELD(hammer1_hitted), FIELD(hammer2_hitted),
-    FIELD(hammer3_hitted), FIELD(knife1_hitted), FIELD(knife2_hitted), FIELD(wheel1_hitted),
-    FIELD(wheeler1_hitted), FIELD(tape1_hitted), FIELD(xray1_hitted), FIELD(weight1_hitted),
-    FIELD(hookstick_hitted), FIELD(steel1_hitted), FIELD(steelrod_hitted), FIELD(battery_hitted),
-    FIELD(tincture_hitted), FIELD(flask2_hitted), FIELD(spoon1_hitted), FIELD(brush1_hitted),
-    FIELD(plaster1_hitted), FIELD(pump1_hitted), FIELD(wire1_hitted), FIELD(zoomlens_hitted),
-    FIELD(cloth1_hitted), FIELD(gasfiller_hitted), FIELD(HitClip), FIELD(menu_clicked),
-    FIELD(DragClip),
-};
-const std::vector<std::pair<const char*, bool MyVar::*>> kNeverSaved = {
-    FIELD(monopen), FIELD(monVal), FIELD(Hint_clicked), FIELD(yes_Clicked),
-    FIELD(no_Clicked), FIELD(screenDismiss),
-};
-const std::vector<std::pair<const char*, game::FlagArray MyVar::*>> kFlags = {
-    FIELD(FrmArr), FIELD(CutterTakeArr), FIELD(CutterHitArr), FIELD(TubeTakeArr),
-    FIELD(TubeHitArr), FIELD(InjectionTakeArr), FIELD(InjectionHitArr), FIELD(TeethTakeArr),
-    FIELD(ToothHitArr), FIELD(StandHitArr), FIELD(KeyTakeArr), FIELD(KeyHitArr),
-    FIELD(HookpieceTakeArr), FIELD(HookpieceHitTakeArr), FIELD(GulcosebottleTakeArr), FIELD(GulcosebottleHitArr),
-    FIELD(SlidepieceTakeArr), FIELD(SlidepieceHitArr), FIELD(SlideNewpieceHitArr), FIELD(TabletTakeArr),
-    FIELD(TabletHitArr), FIELD(FlaskTakeArr), FIELD(FlaskHitArr), FIELD(HammerHitArr),
-    FIELD(KnifeHitArr), FIELD(AcidTakeArr), FIELD(AcidHitArr), FIELD(LidTakeArr),
-    FIELD(LensTakeArr), FIELD(LensHitArr), FIELD(AppleTakeArr), FIELD(PumpTakeArr),
-    FIELD(GreenbottleTakeArr), FIELD(GreenbottleHitArr), FIELD(LighterTakeArr), FIELD(LighterHitArr),
-    FIELD(OpenArr),
-};
-#undef FIELD
-
-const game::IntField* intField(const std::string& key) {
-  for (int i = 0; i < game::kMyVarIntCount; ++i)
-    if (key == game::kMyVarInts[i].key) return &game::kMyVarInts[i];
-  return nullptr;
+// A table of my_var.h as a range.
+template <class Field>
+std::span<const Field> all(const Field* table, int count) {
+  return {table, static_cast<std::size_t>(count)};
 }
+const auto kInts = all(game::kMyVarInts, game::kMyVarIntCount);
+const auto kNumbers = all(game::kMyVarNumbers, game::kMyVarNumberCount);
+const auto kBools = all(game::kMyVarBools, game::kMyVarBoolCount);
+const auto kSessionBools = all(game::kMyVarSessionBools, game::kMyVarSessionBoolCount);
+const auto kFlags = all(game::kMyVarFlags, game::kMyVarFlagCount);
+const auto kLists = all(game::kMyVarLists, game::kMyVarListCount);
 
 json readRecord(const std::filesystem::path& file) {
   std::ifstream in(file);
   return json::parse(in);
 }
 
+// Names of run-time handles: written for the record's sake, meaningless in a later run, so
+// never read back.
+const std::set<std::string> kHandleKeys = {"bgSndObj",  "gid",      "subSoundObj",   "anothermov",
+                                           "cleartimer", "sizingMc", "dummymovieclip"};
+
+// A record written by the game before it carried a version: half the game played, the
+// treatment room's light box open with the X-ray film on it.
+std::filesystem::path unversionedMidGame() {
+  return std::filesystem::path(QB_TEST_SCRIPTS).parent_path() / "records" / "unversioned_mid_game.json";
+}
+
+// The fields a record of `text` loads to, through the same open and read a launch uses.
+struct Loaded {
+  MyVar my;
+  game::PlayFields f;
+  std::string log;
+};
+Loaded loadRecordText(const std::filesystem::path& dir, const std::string& text) {
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "Quillbrook.json") << text;
+  Loaded out;
+  testing::internal::CaptureStderr();
+  game::SavedGame::readFields(*game::SavedGame::openRecord(dir), out.my, out.f);
+  out.log = testing::internal::GetCapturedStderr();
+  return out;
+}
+
+// The keys a load's log names as refused.
+std::set<std::string> refusedIn(const std::string& log) {
+  static const std::string kLead = "kept start values for values that do not fit: ";
+  std::set<std::string> keys;
+  const std::size_t start = log.find(kLead);
+  if (start == std::string::npos) return keys;
+  std::istringstream list(log.substr(start + kLead.size(), log.find('\n', start) - start - kLead.size()));
+  for (std::string key; std::getline(list >> std::ws, key, ',');) keys.insert(key);
+  return keys;
+}
+
 }  // namespace
 
-// Every number and flag gets a value other than its start value, distinct from its
-// neighbours where its range allows; a save and a load must bring each back to the field of
-// the key's own name.
-TEST_F(RecordKeys, EveryKeyIsBoundToTheFieldOfItsName) {
-  ASSERT_EQ(kInts.size(), static_cast<size_t>(game::kMyVarIntCount));
-  ASSERT_EQ(kBools.size(), static_cast<size_t>(game::kMyVarBoolCount));
-  ASSERT_EQ(kFlags.size(), static_cast<size_t>(game::kMyVarFlagCount));
+// Every field gets a value other than its start value; a save must write each under its
+// declared key, and no other MyVar key, and a load must bring each back.
+TEST_F(RecordKeys, EveryDeclaredFieldIsSavedUnderItsKeyAndLoadedBack) {
   newGame();
-  MyVar& my = ads().my;
   const MyVar initial;
   MyVar wanted;
-  for (size_t i = 0; i < kInts.size(); ++i) {
-    const auto& [key, member] = kInts[i];
-    const game::IntField* range = intField(key);
-    ASSERT_NE(range, nullptr) << key << " is not saved";
-    const long span = std::min(static_cast<long>(range->max) - range->min, 1000L);
-    if (span == 0) {  // a field play never changes: its one value is all a record may hold
-      wanted.*member = range->min;
-      continue;
-    }
-    int value = range->min + 1 + static_cast<int>(static_cast<long>(i) % span);
-    if (value == initial.*member) value = value < range->max ? value + 1 : range->min;
-    wanted.*member = value;
+  for (const game::IntField& field : kInts) {
+    if (field.min == field.max) continue;  // play never changes it: its one value is all a record may hold
+    wanted.*field.member = initial.*field.member == field.max ? field.max - 1 : field.max;
   }
   // A close-up open in f1, consistent so that the load keeps it.
   wanted.lastFrame = wanted.cframe = 5;
   wanted.TopCount = 7;
-  for (const auto& [key, member] : kBools) wanted.*member = !(initial.*member);
-  for (size_t i = 0; i < kFlags.size(); ++i) {
-    game::FlagArray& flags = wanted.*(kFlags[i].second);
+  for (const game::BoolField& field : kBools) wanted.*field.member = !(initial.*field.member);
+  for (const game::BoolField& field : kSessionBools) wanted.*field.member = true;
+  for (std::size_t i = 0; i < kFlags.size(); ++i) {
+    game::FlagArray& flags = wanted.*kFlags[i].member;
     flags.set(1 + static_cast<int>(i) % (flags.size() - 1), true);
   }
-  for (const auto& [key, member] : kNeverSaved) wanted.*member = !(initial.*member);
-  my = wanted;
-  game::PlayFields& f = ads().f;
-  f.timerunss = 123;
-  f.min = "02";
-  f.sec = "03";
-  f.score = 861;
-  f.timeCnt = 42.5;
-  f.gameStatus = true;
-  f.array = {5, 9, 12};
-  f.ans = 9;
+  ads().my = wanted;
+  ads().f.array = {5, 9, 12};
   ads().save.saveFun();
 
   const json r = readRecord(recordFile());
-  for (const auto& [key, member] : kInts) EXPECT_EQ(r.value(key, json()), wanted.*member) << key;
-  for (const auto& [key, member] : kBools) EXPECT_EQ(r.value(key, json()), wanted.*member) << key;
-  for (const auto& [key, member] : kFlags) EXPECT_EQ(r.value(key, json()), (wanted.*member).toJson()) << key;
-  for (const auto& [key, member] : kNeverSaved) EXPECT_FALSE(r.contains(key)) << key;
-  EXPECT_EQ(r["array"], json::array({5, 9, 12}));
+  for (const auto& field : kInts) EXPECT_EQ(r.value(field.key, json()), wanted.*field.member) << field.key;
+  for (const auto& field : kNumbers) EXPECT_EQ(r.value(field.key, json()), wanted.*field.member) << field.key;
+  for (const auto& field : kBools) EXPECT_EQ(r.value(field.key, json()), wanted.*field.member) << field.key;
+  for (const auto& field : kFlags) EXPECT_EQ(r.value(field.key, json()), (wanted.*field.member).toJson()) << field.key;
+  for (const auto& field : kLists) EXPECT_EQ(r.value(field.key, json()), (wanted.*field.member).toJson()) << field.key;
+  for (const auto& field : kSessionBools) EXPECT_FALSE(r.contains(field.key)) << field.key;
+  EXPECT_EQ(r[game::kRecordVersionKey], game::kRecordVersion);
 
   start();
   session->runtime.run([&] { ads().save.loadFun(); });
   const MyVar& loaded = ads().my;
-  for (const auto& [key, member] : kInts) EXPECT_EQ(loaded.*member, wanted.*member) << key;
-  for (const auto& [key, member] : kBools) EXPECT_EQ(loaded.*member, wanted.*member) << key;
-  for (const auto& [key, member] : kFlags) EXPECT_EQ((loaded.*member).toJson(), (wanted.*member).toJson()) << key;
-  for (const auto& [key, member] : kNeverSaved) EXPECT_EQ(loaded.*member, initial.*member) << key;
-  EXPECT_EQ(loaded.panelFrame, 1);
-  const game::PlayFields& g = ads().f;
-  EXPECT_EQ(g.timerunss, 123);
-  EXPECT_EQ(g.min, "02");
-  EXPECT_EQ(g.sec, "03");
-  EXPECT_EQ(g.score, 861);
-  EXPECT_EQ(g.timeCnt, 42.5);
-  EXPECT_TRUE(g.gameStatus);
-  EXPECT_EQ(g.array, (std::vector<int>{5, 9, 12}));
-  EXPECT_EQ(g.ans, 9);
+  for (const auto& field : kInts) EXPECT_EQ(loaded.*field.member, wanted.*field.member) << field.key;
+  for (const auto& field : kBools) EXPECT_EQ(loaded.*field.member, wanted.*field.member) << field.key;
+  for (const auto& field : kFlags) EXPECT_EQ((loaded.*field.member).toJson(), (wanted.*field.member).toJson()) << field.key;
+  for (const auto& field : kSessionBools) EXPECT_FALSE(loaded.*field.member) << field.key;
+  EXPECT_EQ(ads().f.array, (std::vector<int>{5, 9, 12}));
+}
+
+// The saver and the loader cannot drift apart: a foreign value under any key a save writes,
+// but for the run-time handles, is noticed by the load, so the load reads every such key.
+TEST_F(RecordKeys, EveryKeyASaveWritesIsReadBackByTheLoad) {
+  newGame();
+  run("wait 3000\ntap Right_btn\nbackground\n");
+  json record = readRecord(recordFile());
+  std::set<std::string> read;
+  for (auto& [key, value] : record.items()) {
+    if (kHandleKeys.count(key) || key == game::kRecordVersionKey) continue;
+    value = json::object({{"foreign", true}});
+    read.insert(key);
+  }
+  const std::set<std::string> refused = refusedIn(loadRecordText(dataDir / "foreign", record.dump()).log);
+  for (const std::string& key : read) EXPECT_TRUE(refused.count(key)) << key << " is written but never read";
+}
+
+// Each whole-number field takes the ends of its range and refuses a step beyond either,
+// keeping its start value. The navigation fields are left at a consistent room: their
+// ranges interlock and are checked by the damaged-record cases.
+TEST_F(RecordKeys, EachBoundHoldsOnLoad) {
+  const std::set<std::string> navigation = {"lastFrame", "TopCount", "cframe"};
+  const MyVar initial;
+  for (const int beyond : {0, 1}) {
+    for (const bool low : {false, true}) {
+      SCOPED_TRACE(std::string(low ? "min" : "max") + (beyond ? " beyond" : ""));
+      json record = {{"lastFrame", 4}};
+      for (const game::IntField& field : kInts) {
+        if (!navigation.count(field.key))
+          record[field.key] = low ? static_cast<long>(field.min) - beyond : static_cast<long>(field.max) + beyond;
+      }
+      const Loaded loaded = loadRecordText(dataDir / (std::to_string(beyond) + std::to_string(low)), record.dump());
+      const std::set<std::string> refused = refusedIn(loaded.log);
+      for (const game::IntField& field : kInts) {
+        if (navigation.count(field.key)) continue;
+        const int expected = beyond ? initial.*field.member : (low ? field.min : field.max);
+        EXPECT_EQ(loaded.my.*field.member, expected) << field.key;
+        EXPECT_EQ(refused.count(field.key), static_cast<std::size_t>(beyond)) << field.key;
+      }
+    }
+  }
+}
+
+// A record from before the version loads whole: continuing from it and saving at once
+// writes it back unchanged, now with its version.
+TEST_F(RecordKeys, ARecordFromBeforeTheVersionLoadsAsItWas) {
+  std::ifstream in(unversionedMidGame());
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  const json before = json::parse(text);
+  ASSERT_FALSE(before.contains(game::kRecordVersionKey));
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(recordFile()) << text;
+  start();
+  toMenu();
+  testing::internal::CaptureStderr();
+  run("expect loadbtn.visible true\ntap loadbtn\nexpect frame f2\nexpect Down_btn.visible true\n"
+      "expect MyVar.TopCount 12\nexpect tmt.timer_txt.text " + before["min"].get<std::string>() + ":" +
+      before["sec"].get<std::string>() + "\nbackground\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing in it is refused";
+
+  json expected = before;
+  expected[game::kRecordVersionKey] = game::kRecordVersion;
+  json after = readRecord(recordFile());
+  for (const std::string& key : kHandleKeys) {
+    EXPECT_TRUE(after.contains(key)) << key;
+    expected.erase(key);  // run-time names: this run's own
+    after.erase(key);
+  }
+  EXPECT_EQ(after, expected) << json::diff(expected, after).dump(1);
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/shell/saved_game_versions.h"
 #include "game_fixture.h"
 
 using nlohmann::json;
@@ -22,7 +23,7 @@ TEST_F(SavedGameTest, RecordHoldsAllKeysAndContinueRestoresPlay) {
   newGame();
   run("wait 5000\ntap Right_btn\ntap Clip2.mv7\nbackground\n");
   const json saved = readRecord(recordFile());
-  EXPECT_EQ(saved.size(), 168u);
+  EXPECT_EQ(saved["recordVersion"], game::kRecordVersion);  // every key is checked in record_keys_test.cpp
   EXPECT_EQ(saved["lastFrame"], 5);
   EXPECT_EQ(saved["FrmArr"].size(), 36u);
   EXPECT_EQ(saved["TabletArr"], json::array({"", 39, 40, 41}));
@@ -276,4 +277,114 @@ TEST_F(SavedGameTest, CountersCannotOverflowFromARecordOrFromPlay) {
   EXPECT_EQ(ads().f.score, game::GameClock::kMaxScore);
   EXPECT_EQ(ads().f.timerunss, game::GameClock::kMaxSeconds);
   EXPECT_EQ(ads().f.sec, std::to_string(game::GameClock::kMaxSeconds % 60));
+}
+
+// A flag array stored with another length, as an older or newer game's, gives what the two
+// have in common; one holding anything but flags gives nothing.
+TEST(FlagArrayAssign, TakesWhatFitsOfAnotherLengthAndNothingOfForeignValues) {
+  using Taken = game::FlagArray::Taken;
+  const struct {
+    const char* name;
+    json stored;
+    Taken taken;
+    const char* after;  // elements 1 to 4 of a five-element array that held "true" at 4
+  } cases[] = {
+      {"same length", json::array({"", "true", "false", "true", "false"}), Taken::All, "TFTF"},
+      {"shorter", json::array({"", "true", "true"}), Taken::WhatFits, "TTFT"},
+      {"only the leading empty", json::array({""}), Taken::WhatFits, "FFFT"},
+      {"longer", json::array({"", "false", "true", "false", "false", "true", "true"}), Taken::WhatFits, "FTFF"},
+      {"a foreign element", json::array({"", "true", "yes"}), Taken::Nothing, "FFFT"},
+      {"a foreign element past the end", json::array({"", "true", "true", "true", "true", 1}), Taken::Nothing, "FFFT"},
+      {"no leading empty", json::array({"true", "true"}), Taken::Nothing, "FFFT"},
+      {"empty", json::array(), Taken::Nothing, "FFFT"},
+      {"not an array", json("true"), Taken::Nothing, "FFFT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    game::FlagArray flags(5);
+    flags.set(4, true);
+    EXPECT_EQ(flags.assign(c.stored), c.taken);
+    std::string after;
+    for (int k = 1; k < 5; ++k) after += flags.isTrue(k) ? 'T' : (flags.isFalse(k) ? 'F' : '?');
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(flags.size(), 5);
+  }
+}
+
+namespace {
+
+// A launch on a data folder holding only a saved record of `text`, up to the menu; what it
+// logged meanwhile.
+class SavedRecordLaunch : public GameFixture {
+ protected:
+  std::string launchOn(const std::string& text) {
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(recordFile()) << text;
+    testing::internal::CaptureStderr();
+    start();
+    toMenu();
+    return testing::internal::GetCapturedStderr();
+  }
+};
+
+}  // namespace
+
+// A save from a game with fewer or more close-ups keeps every finished one both games have,
+// and says so in the log.
+TEST_F(SavedRecordLaunch, ACloseUpListOfAnotherLengthKeepsTheFinishedOnes) {
+  const int closeUps = game::MyVar().FrmArr.size();
+  for (const int stored : {closeUps - 6, closeUps + 4}) {
+    SCOPED_TRACE(stored);
+    json frm = json::array({""});
+    for (int k = 1; k < stored; ++k) frm.push_back(k % 3 == 0 ? "true" : "false");
+    launchOn(json{{"lastFrame", 4}, {"FrmArr", frm}}.dump());
+    testing::internal::CaptureStderr();
+    run("tap loadbtn\nexpect frame main\n");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("FrmArr (" + std::to_string(stored) + " stored, " + std::to_string(closeUps) + " now)"),
+              std::string::npos)
+        << log;
+    for (int k = 1; k < closeUps; ++k) EXPECT_EQ(ads().my.FrmArr.isTrue(k), k < stored && k % 3 == 0) << k;
+  }
+}
+
+// Which records of which versions a launch takes: an older one is brought up to date, one
+// the game cannot read is set aside whole under a name that says why, and the game starts
+// without it. Either way the next save writes this game's version.
+TEST_F(SavedRecordLaunch, EachRecordVersionIsTakenOrSetAsideWhole) {
+  const struct {
+    const char* name;
+    std::string record;
+    const char* asideAs;  // nullptr: taken
+    const char* logged;
+  } cases[] = {
+      {"no version", R"({"lastFrame": 5, "score": 35})", nullptr, ""},
+      {"version 1", R"({"recordVersion": 1, "lastFrame": 5, "score": 35})", nullptr, ""},
+      {"this version", R"({"recordVersion": 2, "lastFrame": 5, "score": 35})", nullptr, ""},
+      {"newer", R"({"recordVersion": 3, "lastFrame": 5, "score": 35})", "newer",
+       "is record version 3, newer than this game reads (2); kept it as "},
+      {"far newer", R"({"recordVersion": 18446744073709551615, "lastFrame": 5})", "newer", "newer than this game"},
+      {"zero", R"({"recordVersion": 0, "lastFrame": 5})", "damaged", "gives recordVersion 0, which is no version"},
+      {"text", R"({"recordVersion": "2", "lastFrame": 5})", "damaged", "gives recordVersion \"2\", which is no version"},
+      {"fraction", R"({"recordVersion": 1.5, "lastFrame": 5})", "damaged", "which is no version"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string log = launchOn(c.record);
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    const auto aside = dataDir / (std::string("Quillbrook.json.") + (c.asideAs ? c.asideAs : "") + "-1");
+    if (c.asideAs) {
+      run("expect loadbtn.visible false\n");
+      std::ifstream kept(aside);
+      EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), c.record);
+      run("tap play_btn\ntap next_btn\nexpect frame main\nbackground\n");
+    } else {
+      run("expect loadbtn.visible true\ntap loadbtn\nexpect frame f1\nexpect Ads.score 35\nbackground\n");
+    }
+    EXPECT_EQ(readRecord(recordFile())[game::kRecordVersionKey], game::kRecordVersion);
+    if (c.asideAs) {
+      EXPECT_TRUE(std::filesystem::exists(aside)) << "the next save must not lose it";
+    }
+  }
 }

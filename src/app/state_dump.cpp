@@ -20,7 +20,8 @@ json myVarJson(const game::MyVar& m) {
     out[game::kMyVarFlags[i].key] = (m.*(game::kMyVarFlags[i].member)).toJson();
   for (int i = 0; i < game::kMyVarListCount; ++i)
     out[game::kMyVarLists[i].key] = (m.*(game::kMyVarLists[i].member)).toJson();
-  out["panelFrame"] = m.panelFrame;
+  for (int i = 0; i < game::kMyVarNumberCount; ++i)
+    out[game::kMyVarNumbers[i].key] = m.*(game::kMyVarNumbers[i].member);
   return out;
 }
 

@@ -1,5 +1,5 @@
 // The saved-record loader as a launch meets it: a file in the data folder opened as a
-// record (checked, or set aside), every field read from it, the continue check, and the
+// record (checked and brought up to date, or set aside), every field read from it, the continue check, and the
 // record written out again as a flush would.
 #include <unistd.h>
 
@@ -28,12 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                 static_cast<std::streamsize>(size));
   {
-    platform::KeyValueRecord record(dir, "Quillbrook", "saved game");
+    const auto record = game::SavedGame::openRecord(dir);
     game::MyVar m;
     game::PlayFields f;
-    game::SavedGame::holdsAGame(record);
-    game::SavedGame::readFields(record, m, f);
-    (void)record.data().dump(1);
+    game::SavedGame::holdsAGame(*record);
+    game::SavedGame::readFields(*record, m, f);
+    (void)record->data().dump(1);
   }
   // A set-aside copy each run would pile up and slow every later one.
   std::error_code ec;

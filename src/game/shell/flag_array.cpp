@@ -1,5 +1,7 @@
 #include "game/shell/flag_array.h"
 
+#include <algorithm>
+
 namespace game {
 
 FlagArray::FlagArray(int elements) {
@@ -24,16 +26,17 @@ nlohmann::json FlagArray::toJson() const {
   return out;
 }
 
-bool FlagArray::assign(const nlohmann::json& stored) {
-  if (!stored.is_array() || static_cast<int>(stored.size()) != size()) return false;
-  if (!stored[0].is_string() || !stored[0].get<std::string>().empty()) return false;
+FlagArray::Taken FlagArray::assign(const nlohmann::json& stored) {
+  if (!stored.is_array() || stored.empty()) return Taken::Nothing;
+  if (!stored[0].is_string() || !stored[0].get<std::string>().empty()) return Taken::Nothing;
   for (size_t k = 1; k < stored.size(); ++k) {
-    if (!stored[k].is_string()) return false;
+    if (!stored[k].is_string()) return Taken::Nothing;
     const auto& s = stored[k].get_ref<const std::string&>();
-    if (s != "true" && s != "false") return false;
+    if (s != "true" && s != "false") return Taken::Nothing;
   }
-  for (size_t k = 1; k < stored.size(); ++k) items_[k] = stored[k].get<std::string>();
-  return true;
+  const size_t common = std::min(stored.size(), items_.size());
+  for (size_t k = 1; k < common; ++k) items_[k] = stored[k].get<std::string>();
+  return stored.size() == items_.size() ? Taken::All : Taken::WhatFits;
 }
 
 }  // namespace game

@@ -19,8 +19,13 @@ class FlagArray {
   int size() const { return static_cast<int>(items_.size()); }
 
   nlohmann::json toJson() const;
-  // Takes a stored copy only if it has this array's length and holds flags; false otherwise.
-  bool assign(const nlohmann::json& stored);
+  // How much of a stored copy assign took.
+  enum class Taken { All, WhatFits, Nothing };
+  // Takes a stored copy that holds flags. One of another length, from a game whose array
+  // was shorter or longer, gives the elements both have and the rest keep their values:
+  // a close-up added later must not cost an older save every finished one. A copy holding
+  // anything but flags is no game's and gives nothing.
+  Taken assign(const nlohmann::json& stored);
 
  private:
   std::vector<std::optional<std::string>> items_;

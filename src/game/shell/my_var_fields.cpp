@@ -1,177 +1,45 @@
 #include "game/shell/my_var.h"
 
+#include <iterator>
+
 namespace game {
 
-// Record order: navigation, close-up and puzzle arrays, pick-up markers, counters,
-// clues, use flags, then the fields no logic reads back.
+// Each table takes the lines of its kind from the one list, in the list's order.
 
 const IntField kMyVarInts[] = {
-    {"lastFrame", &MyVar::lastFrame, 4, 10},
-    {"TopCount", &MyVar::TopCount, 0, highestCloseUp()},
-    {"cframe", &MyVar::cframe, 1, 10},
-    {"spoon1Num", &MyVar::spoon1Num, 0, 1},
-    {"cap1Num", &MyVar::cap1Num, 0, 1},
-    {"stand1Num", &MyVar::stand1Num, 0, 1},
-    {"steel1Num", &MyVar::steel1Num, 0, 1},
-    {"tinctureNum", &MyVar::tinctureNum, 0, 1},
-    {"wheel1Num", &MyVar::wheel1Num, 0, 1},
-    {"book1Num", &MyVar::book1Num, 0, 1},
-    {"wheeler1Num", &MyVar::wheeler1Num, 0, 1},
-    {"tape1Num", &MyVar::tape1Num, 0, 1},
-    {"keyrodNum", &MyVar::keyrodNum, 0, 1},
-    {"hammerNum", &MyVar::hammerNum, 0, 1},
-    {"scissorsNum", &MyVar::scissorsNum, 0, 1},
-    {"knifeNum", &MyVar::knifeNum, 0, 1},
-    {"hookstickNum", &MyVar::hookstickNum, 0, 1},
-    {"card1Num", &MyVar::card1Num, 0, 1},
-    {"bpmachineNum", &MyVar::bpmachineNum, 0, 1},
-    {"xray1Num", &MyVar::xray1Num, 0, 1},
-    {"weight1Num", &MyVar::weight1Num, 0, 1},
-    {"wire1Num", &MyVar::wire1Num, 0, 1},
-    {"cloth1Num", &MyVar::cloth1Num, 0, 1},
-    {"slidesNum", &MyVar::slidesNum, 0, 1},
-    {"stethoscopeNum", &MyVar::stethoscopeNum, 0, 1},
-    {"steelrodNum", &MyVar::steelrodNum, 0, 1},
-    {"batteryNum", &MyVar::batteryNum, 0, 1},
-    {"brush1Num", &MyVar::brush1Num, 0, 1},
-    {"lensboxNum", &MyVar::lensboxNum, 0, 1},
-    {"plaster1Num", &MyVar::plaster1Num, 0, 1},
-    {"zoomlensNum", &MyVar::zoomlensNum, 0, 1},
-    {"gasfillerNum", &MyVar::gasfillerNum, 0, 1},
-    {"TubeCount", &MyVar::TubeCount, 0, 3},
-    {"TubeHitCount", &MyVar::TubeHitCount, 0, 3},
-    {"AppleCount", &MyVar::AppleCount, 0, 5},
-    {"SlidepieceCount", &MyVar::SlidepieceCount, 0, 3},
-    {"SlidepieceTakeCount", &MyVar::SlidepieceTakeCount, 0, 3},
-    {"SlidepieceHitCount", &MyVar::SlidepieceHitCount, 0, 3},
-    {"SlideNewpieceCount", &MyVar::SlideNewpieceCount, 0, 63},
-    {"SlideNewpieceHitCount", &MyVar::SlideNewpieceHitCount, 0, 3},
-    {"SlideNewpieceCheckCount", &MyVar::SlideNewpieceCheckCount, 0, 1000},
-    {"SlideNewpieceClueCount", &MyVar::SlideNewpieceClueCount, 0, 1000},
-    {"TabletCount", &MyVar::TabletCount, 0, 63},
-    {"TabletTakeCount", &MyVar::TabletTakeCount, 0, 3},
-    {"TabletHitCount", &MyVar::TabletHitCount, 0, 3},
-    {"AcidCount", &MyVar::AcidCount, 0, 1000},
-    {"AcidTakeCount", &MyVar::AcidTakeCount, 0, 3},
-    {"LensCount", &MyVar::LensCount, 0, 2},
-    {"LensTakeCount", &MyVar::LensTakeCount, 0, 2},
-    {"LensHitCount", &MyVar::LensHitCount, 0, 2},
-    {"PumpCount", &MyVar::PumpCount, 0, 1000},
-    {"bgf", &MyVar::bgf, 1, 1},  // carried in the record only; play never changes it
+#define MY_VAR_INT(name, start, min, max) {#name, &MyVar::name, min, max},
+#include "game/shell/my_var_fields.inc"
 };
-const int kMyVarIntCount = static_cast<int>(sizeof(kMyVarInts) / sizeof(kMyVarInts[0]));
+const int kMyVarIntCount = static_cast<int>(std::size(kMyVarInts));
+
+const NumberField kMyVarNumbers[] = {
+#define MY_VAR_NUMBER(name, start, min, max) {#name, &MyVar::name, min, max},
+#include "game/shell/my_var_fields.inc"
+};
+const int kMyVarNumberCount = static_cast<int>(std::size(kMyVarNumbers));
 
 const BoolField kMyVarBools[] = {
-    {"downPressed", &MyVar::downPressed},
-    {"NameClue1", &MyVar::NameClue1},
-    {"NameClue2", &MyVar::NameClue2},
-    {"NameClue3", &MyVar::NameClue3},
-    {"NameClue4", &MyVar::NameClue4},
-    {"NameDone", &MyVar::NameDone},
-    {"XrayClue1", &MyVar::XrayClue1},
-    {"XrayClue2", &MyVar::XrayClue2},
-    {"XrayDone", &MyVar::XrayDone},
-    {"AcidClue", &MyVar::AcidClue},
-    {"SlideClue", &MyVar::SlideClue},
-    {"SlideDone", &MyVar::SlideDone},
-    {"TabletClue", &MyVar::TabletClue},
-    {"TabletDone", &MyVar::TabletDone},
-    {"SymbolClue", &MyVar::SymbolClue},
-    {"SymbolDone", &MyVar::SymbolDone},
-    {"PumpClue", &MyVar::PumpClue},
-    {"PumpDone", &MyVar::PumpDone},
-    {"LightDone", &MyVar::LightDone},
-    {"stand1_hitted", &MyVar::stand1_hitted},
-    {"stand2_hitted", &MyVar::stand2_hitted},
-    {"stand3_hitted", &MyVar::stand3_hitted},
-    {"hammer1_hitted", &MyVar::hammer1_hitted},
-    {"hammer2_hitted", &MyVar::hammer2_hitted},
-    {"hammer3_hitted", &MyVar::hammer3_hitted},
-    {"knife1_hitted", &MyVar::knife1_hitted},
-    {"knife2_hitted", &MyVar::knife2_hitted},
-    {"wheel1_hitted", &MyVar::wheel1_hitted},
-    {"wheeler1_hitted", &MyVar::wheeler1_hitted},
-    {"tape1_hitted", &MyVar::tape1_hitted},
-    {"xray1_hitted", &MyVar::xray1_hitted},
-    {"weight1_hitted", &MyVar::weight1_hitted},
-    {"hookstick_hitted", &MyVar::hookstick_hitted},
-    {"steel1_hitted", &MyVar::steel1_hitted},
-    {"steelrod_hitted", &MyVar::steelrod_hitted},
-    {"battery_hitted", &MyVar::battery_hitted},
-    {"tincture_hitted", &MyVar::tincture_hitted},
-    {"flask2_hitted", &MyVar::flask2_hitted},
-    {"spoon1_hitted", &MyVar::spoon1_hitted},
-    {"brush1_hitted", &MyVar::brush1_hitted},
-    {"plaster1_hitted", &MyVar::plaster1_hitted},
-    {"pump1_hitted", &MyVar::pump1_hitted},
-    {"wire1_hitted", &MyVar::wire1_hitted},
-    {"zoomlens_hitted", &MyVar::zoomlens_hitted},
-    {"cloth1_hitted", &MyVar::cloth1_hitted},
-    {"gasfiller_hitted", &MyVar::gasfiller_hitted},
-    {"HitClip", &MyVar::HitClip},
-    {"menu_clicked", &MyVar::menu_clicked},
-    {"DragClip", &MyVar::DragClip},
+#define MY_VAR_BOOL(name, start) {#name, &MyVar::name},
+#include "game/shell/my_var_fields.inc"
 };
-const int kMyVarBoolCount = static_cast<int>(sizeof(kMyVarBools) / sizeof(kMyVarBools[0]));
+const int kMyVarBoolCount = static_cast<int>(std::size(kMyVarBools));
 
 const BoolField kMyVarSessionBools[] = {
-    {"monopen", &MyVar::monopen},
-    {"monVal", &MyVar::monVal},
-    {"Hint_clicked", &MyVar::Hint_clicked},
-    {"yes_Clicked", &MyVar::yes_Clicked},
-    {"no_Clicked", &MyVar::no_Clicked},
-    {"screenDismiss", &MyVar::screenDismiss},
+#define MY_VAR_SESSION_BOOL(name, start) {#name, &MyVar::name},
+#include "game/shell/my_var_fields.inc"
 };
-const int kMyVarSessionBoolCount =
-    static_cast<int>(sizeof(kMyVarSessionBools) / sizeof(kMyVarSessionBools[0]));
+const int kMyVarSessionBoolCount = static_cast<int>(std::size(kMyVarSessionBools));
 
 const FlagField kMyVarFlags[] = {
-    {"FrmArr", &MyVar::FrmArr},
-    {"CutterTakeArr", &MyVar::CutterTakeArr},
-    {"CutterHitArr", &MyVar::CutterHitArr},
-    {"TubeTakeArr", &MyVar::TubeTakeArr},
-    {"TubeHitArr", &MyVar::TubeHitArr},
-    {"InjectionTakeArr", &MyVar::InjectionTakeArr},
-    {"InjectionHitArr", &MyVar::InjectionHitArr},
-    {"TeethTakeArr", &MyVar::TeethTakeArr},
-    {"ToothHitArr", &MyVar::ToothHitArr},
-    {"StandHitArr", &MyVar::StandHitArr},
-    {"KeyTakeArr", &MyVar::KeyTakeArr},
-    {"KeyHitArr", &MyVar::KeyHitArr},
-    {"HookpieceTakeArr", &MyVar::HookpieceTakeArr},
-    {"HookpieceHitTakeArr", &MyVar::HookpieceHitTakeArr},
-    {"GulcosebottleTakeArr", &MyVar::GulcosebottleTakeArr},
-    {"GulcosebottleHitArr", &MyVar::GulcosebottleHitArr},
-    {"SlidepieceTakeArr", &MyVar::SlidepieceTakeArr},
-    {"SlidepieceHitArr", &MyVar::SlidepieceHitArr},
-    {"SlideNewpieceHitArr", &MyVar::SlideNewpieceHitArr},
-    {"TabletTakeArr", &MyVar::TabletTakeArr},
-    {"TabletHitArr", &MyVar::TabletHitArr},
-    {"FlaskTakeArr", &MyVar::FlaskTakeArr},
-    {"FlaskHitArr", &MyVar::FlaskHitArr},
-    {"HammerHitArr", &MyVar::HammerHitArr},
-    {"KnifeHitArr", &MyVar::KnifeHitArr},
-    {"AcidTakeArr", &MyVar::AcidTakeArr},
-    {"AcidHitArr", &MyVar::AcidHitArr},
-    {"LidTakeArr", &MyVar::LidTakeArr},
-    {"LensTakeArr", &MyVar::LensTakeArr},
-    {"LensHitArr", &MyVar::LensHitArr},
-    {"AppleTakeArr", &MyVar::AppleTakeArr},
-    {"PumpTakeArr", &MyVar::PumpTakeArr},
-    {"GreenbottleTakeArr", &MyVar::GreenbottleTakeArr},
-    {"GreenbottleHitArr", &MyVar::GreenbottleHitArr},
-    {"LighterTakeArr", &MyVar::LighterTakeArr},
-    {"LighterHitArr", &MyVar::LighterHitArr},
-    {"OpenArr", &MyVar::OpenArr},
+#define MY_VAR_FLAGS(name, elements) {#name, &MyVar::name},
+#include "game/shell/my_var_fields.inc"
 };
-const int kMyVarFlagCount = static_cast<int>(sizeof(kMyVarFlags) / sizeof(kMyVarFlags[0]));
+const int kMyVarFlagCount = static_cast<int>(std::size(kMyVarFlags));
 
 const ListField kMyVarLists[] = {
-    {"SlideNewpieceCheckArr", &MyVar::SlideNewpieceCheckArr},
-    {"SlideNewpieceArr", &MyVar::SlideNewpieceArr},
-    {"TabletArr", &MyVar::TabletArr},
-    {"AcidArr", &MyVar::AcidArr},
+#define MY_VAR_LIST(name, a, b, c) {#name, &MyVar::name},
+#include "game/shell/my_var_fields.inc"
 };
-const int kMyVarListCount = static_cast<int>(sizeof(kMyVarLists) / sizeof(kMyVarLists[0]));
+const int kMyVarListCount = static_cast<int>(std::size(kMyVarLists));
 
 }  // namespace game

@@ -9,7 +9,8 @@
 namespace game {
 
 // The play-through fields of the main timeline. Start values are those of app start;
-// resetvaribl (play again) restores the ones it owns.
+// resetvaribl (play again) restores the ones it owns. Which of them the saved record
+// carries, and what a load accepts for each, is listed once in saved_game_fields.cpp.
 struct PlayFields {
   bool once = false;           // the start routine has run in this play-through
   bool gametimeStart = false;  // a play-through is under way

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 
 #include "platform/storage/key_value_record.h"
@@ -16,6 +17,10 @@ class SavedGame {
  public:
   static constexpr const char* kRecordName = "Quillbrook";
   explicit SavedGame(MainTimeline& ads) : ads_(ads) {}
+
+  // The record as a launch opens it: brought up to this game's version, or set aside when
+  // it is damaged or newer (see saved_game_versions.h).
+  static std::unique_ptr<platform::KeyValueRecord> openRecord(const std::filesystem::path& dataDir);
 
   platform::KeyValueRecord& record();  // opened on first use, kept for the run
   void saveFun();                      // the full save; nothing while the start routine has not run

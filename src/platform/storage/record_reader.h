@@ -7,12 +7,16 @@
 
 namespace platform {
 
+// A stored value as a log line shows it: ASCII, and short whatever the file held.
+std::string shortForLog(const nlohmann::json& value);
+
 // Reads checked values out of a record: a value of the wrong kind or range is refused and
 // its field keeps what it held. Every refused key is named in one log line by report().
 class RecordReader {
  public:
   using json = nlohmann::json;
   explicit RecordReader(const KeyValueRecord& record) : record_(record) {}
+  const KeyValueRecord& record() const { return record_; }
 
   // The value under `key` when `ok` accepts it; null when it is missing or refused.
   template <class Check>
@@ -45,13 +49,17 @@ class RecordReader {
   }
   void refuse(const std::string& key) { refused_.push_back(key); }
   const std::vector<std::string>& refused() const { return refused_; }
-  // One warning naming every refused key, prefixed with what the record is; nothing when
-  // all was well.
+  // An array stored with another length than the game's, of which what fits was taken.
+  void tookWhatFits(const std::string& key, std::size_t stored, std::size_t current) {
+    resized_.push_back(key + " (" + std::to_string(stored) + " stored, " + std::to_string(current) + " now)");
+  }
+  // One warning naming every refused key and one naming every array taken in part, each
+  // prefixed with what the record is; nothing when all was well.
   void report(const std::string& what) const;
 
  private:
   const KeyValueRecord& record_;
-  std::vector<std::string> refused_;
+  std::vector<std::string> refused_, resized_;
 };
 
 }  // namespace platform
