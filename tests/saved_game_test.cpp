@@ -25,13 +25,14 @@ TEST_F(SavedGameTest, RecordHoldsAllKeysAndContinueRestoresPlay) {
   const json saved = readRecord(recordFile());
   EXPECT_EQ(saved["recordVersion"], game::kRecordVersion);  // every key is checked in record_keys_test.cpp
   EXPECT_EQ(saved["lastFrame"], 5);
-  EXPECT_EQ(saved["FrmArr"].size(), 36u);
+  EXPECT_EQ(saved["FrmArr"].size(), static_cast<size_t>(game::highestCloseUp() + 1));
   EXPECT_EQ(saved["TabletArr"], json::array({"", 39, 40, 41}));
   run("quit\n");
   start();
   toMenu();
-  run("expect loadbtn.visible true\ntap loadbtn\nexpect frame f1\nexpect Ads.timerunss 5\nexpect Ads.score 35\n"
-      "expect Clip2.mv7.frame 2\nexpect Down_btn.visible true\nexpect Right_btn.visible false\n"
+  run("expect loadbtn.visible true\ntap loadbtn\nexpect frame f1\nexpect Ads.timerunss 5\nexpect Ads.score " +
+      std::to_string(5 * game::GameClock::kPointsPerSecond) +
+      "\nexpect Clip2.mv7.frame 2\nexpect Down_btn.visible true\nexpect Right_btn.visible false\n"
       "expect tmt.timer_txt.text 00:05\nwait 1000\nexpect Ads.timerunss 6\n");
   run("tap Down_btn\nexpect Clip2.mv7.frame 1\nexpect Right_btn.visible true\n");
 }
