@@ -36,14 +36,19 @@ class CanvasPainter {
   TextAreaCache texts_;
   std::vector<PixelBox> painted_;
   bool known_ = false;
+  std::uint64_t shown_ = 0;  // digest of the pictures the page was last told the screen shows
 };
 
 // Decodes and rasterises ahead of need, one picture a step, what the next taps may show
 // (upcomingPictures), within the bitmap budget and leaving the screen's own bitmaps alone.
 class PictureLookAhead {
  public:
-  // One step; false once there is nothing left to do for what the stage shows now.
-  bool step(const Stage& stage, double sx, double sy);
+  enum class Step {
+    Finished,  // nothing left to do for what the stage shows now
+    Done,      // one piece of work done, more may follow at once
+    Waiting,   // the next picture is still being decoded by the browser
+  };
+  Step step(const Stage& stage, double sx, double sy);
 
  private:
   bool listed_ = false;
