@@ -15,9 +15,12 @@ mergeInto(LibraryManager.library, {
     layers: [],
     pool: [],
     // Decoded pictures, least recently used first. Each holds the browser's parse of its
-    // SVG, about a quarter of a MiB, so only the few the screen and the next taps need stay.
+    // SVG, a quarter to half a MiB, which stays until the browser's collector runs even
+    // once let go of (rarely, when the page's own heap is small). Decoding a picture again
+    // costs as much again: the cap is above the some 300 pictures the game shows, so each
+    // is decoded once, and is there only for a page that somehow shows more.
     images: null,
-    imageCap: 128,
+    imageCap: 320,
     nearestTaking: 12,  // the look ahead's nearest, which may take the room of pictures wanted less
     shown: null,  // the paths of the pictures the screen shows now
     shownBefore: null,  // and of those it showed before the last change

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/fnv_hash.h"
 #include "platform/display/picture.h"
@@ -114,6 +115,9 @@ struct Walk {
   std::vector<Needed>* needed = nullptr;  // when noting: the pictures and where they go
   const std::vector<PixelBox>* areas = nullptr;  // when painting in part: what is painted
   TextAreaCache* texts = nullptr;                // where texts reach, when kept between frames
+  // Where each node's drawn items reach, noted, so that painting in part passes by the
+  // subtrees that draw nothing there.
+  std::unordered_map<const DisplayObject*, PixelBox>* reach = nullptr;
 
   Walk(double sx_, double sy_, const Rect& canvas) : sx(sx_), sy(sy_), m{sx_, 0, 0, sy_, 0, 0}, clip(canvas) {}
   bool noting() const { return noted != nullptr; }
@@ -257,11 +261,19 @@ PixelBox layerBox(DisplayObject& node, const Walk& w) {
   return box;
 }
 
+// When painting in part: false for a node none of whose items reach what is painted.
+bool reachesPainted(const DisplayObject& node, const Walk& w) {
+  if (!w.reach || !w.areas) return true;
+  const auto found = w.reach->find(&node);
+  return found == w.reach->end() || w.painted(found->second);
+}
+
 void drawNode(DisplayObject& node, const Walk& outer, double inheritedAlpha) {
   if (!node.visible) return;
   const double alpha = inheritedAlpha * node.alpha;
   if (alpha <= 0.001) return;
   const bool drawing = !outer.noting();
+  if (drawing && !reachesPainted(node, outer)) return;
   Walk w = outer;
   if (drawing) qb_save();
   if (node.mask) {
@@ -284,7 +296,13 @@ void drawNode(DisplayObject& node, const Walk& outer, double inheritedAlpha) {
   const bool group = node.kind() == DisplayObject::Kind::Clip && node.alpha < 0.999 && node.numChildren() > 1;
   const Walk inner = throughNode(node, w, group);
   if (!drawing) {
+    const std::size_t first = w.noted->size();
     drawContent(node, inner, node.glow || group ? 1.0 : alpha);
+    if (w.reach) {
+      PixelBox all;
+      for (std::size_t i = first; i < w.noted->size(); ++i) all = all.united((*w.noted)[i].box);
+      (*w.reach)[&node] = all;
+    }
     return;
   }
   if (node.glow || group) {
@@ -330,6 +348,8 @@ bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
   noting.noted = &now;
   noting.needed = &needed;
   noting.texts = &texts_;
+  reach_.clear();
+  noting.reach = &reach_;
   walkStage(stage, noting);
   texts_.endFrame();  // the frame just noted asked for every text it shows
   FnvHash shownDigest;
@@ -364,6 +384,7 @@ bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
   Walk painting(sx, sy, canvas);
   painting.areas = &areas;
   painting.texts = &texts_;
+  painting.reach = &reach_;
   walkStage(stage, painting);
   if (qb_frame_end() == 0) {
     known_ = false;  // a bitmap went missing after all: the next frame is painted whole
@@ -381,8 +402,7 @@ PictureLookAhead::Step PictureLookAhead::step(const Stage& stage, double sx, dou
     listed_ = true;
     digest_ = digest;
     pictures_ = upcomingPictures(stage.root());
-    // The nearest only: the page keeps 128 pictures decoded, the screen's some 30 among
-    // them, and what the last rooms showed should find room too.
+    // The nearest only: what the next taps show first.
     constexpr std::size_t kMostAhead = 32;
     if (pictures_.size() > kMostAhead) pictures_.resize(kMostAhead);
     next_ = 0;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/drawn_frame.h"
@@ -9,6 +10,7 @@
 
 namespace platform {
 
+class DisplayObject;
 class Stage;
 class SvgAsset;
 
@@ -34,6 +36,7 @@ class CanvasPainter {
  private:
   DrawnFrame last_;
   TextAreaCache texts_;
+  std::unordered_map<const DisplayObject*, PixelBox> reach_;  // each node's items, as noted
   std::vector<PixelBox> painted_;
   bool known_ = false;
   std::uint64_t shown_ = 0;  // digest of the pictures the page was last told the screen shows
