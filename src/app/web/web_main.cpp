@@ -151,7 +151,7 @@ EMSCRIPTEN_KEEPALIVE void qb_draw() {
   // An unfinished frame is drawn again when its last picture is decoded.
   page.redrawWanted = false;
   qb_frame_drawn(complete ? 1 : 0);
-  if (complete) qb_schedule_look_ahead();
+  if (complete && !page.lookAhead.idle(runtime.stage())) qb_schedule_look_ahead();
 }
 
 // While nothing is due: one picture of the next taps decoded or rasterised. 0 when there

@@ -436,6 +436,9 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  qb_pictures_to_rasterise__deps: ['$QBC'],
+  qb_pictures_to_rasterise: function() { return QBC.direct.size; },
+
   qb_picture_decode__deps: ['$QBC'],
   qb_picture_decode: function(pathPtr, rank) { QBC.decodeAhead(UTF8ToString(pathPtr), rank); },
 

@@ -31,6 +31,8 @@ void qb_picture(const char* path, double w, double h, double detail, double alph
 // 1 when the picture can be drawn at once, 0 while it is decoding, -1 when it never can.
 int qb_picture_ready(const char* path, double w, double h, double detail, double sx, double sy, int plain);
 int qb_rasterise_shown();
+// How many pictures recent frames drew with no bitmap kept, waiting for qb_rasterise_shown.
+int qb_pictures_to_rasterise();
 void qb_look_ahead_begin();
 // Starts decoding a picture, `rank` in the look ahead's list (nearest 0), when there is
 // room among the decoded ones or a picture wanted less to give it.
@@ -436,6 +438,11 @@ PictureLookAhead::Step PictureLookAhead::step(const Stage& stage, double sx, dou
     if (done == 1) return Step::Done;
   }
   return Step::Finished;
+}
+
+bool PictureLookAhead::idle(const Stage& stage) const {
+  return listed_ && next_ >= pictures_.size() && qb_pictures_to_rasterise() == 0 &&
+         upcomingDigest(stage.root()) == digest_;
 }
 
 int canvasWidth() { return qb_canvas_width(); }

@@ -52,6 +52,10 @@ class PictureLookAhead {
     Waiting,   // the next picture is still being decoded by the browser
   };
   Step step(const Stage& stage, double sx, double sy);
+  // True when a step would find nothing to do: what the stage may show next is as it was
+  // when the steps finished, and the screen drew no picture without its bitmap since. A
+  // clock tick then asks for no step.
+  bool idle(const Stage& stage) const;
 
  private:
   bool listed_ = false;
