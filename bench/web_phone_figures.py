@@ -3,7 +3,8 @@
 390 x 844 phone at device scale 3, with a phone's viewport rules and touch input.
 
 - the renderer process's resident memory after the whole-game script, played step by step
-  through the page's test hook with every step's frame drawn, and again after a rest;
+  through the page's test hook with every step's frame drawn, and again after a rest; and
+  how many decodings of pictures it took;
 - tap to drawn frame over 20 real touch taps walking the rooms (from the touch's pointer
   event to the end of the frame drawn after it, and to the frame that shows it);
 - the page's main-thread CPU at rest in a room over 10 s (DevTools TaskDuration);
@@ -45,9 +46,10 @@ def whole_game_memory(base):
             if menu is None:
                 menu = now
         after = renderer_mib(browser)
+        decodes = browser.evaluate('Module.qbCanvas.decodes')
         # The browser collects the decoded pictures let go of once the page has rested a while.
         time.sleep(RESTED_SECONDS)
-        return menu, after, peak, renderer_mib(browser)
+        return menu, after, peak, renderer_mib(browser), decodes
     finally:
         browser.close()
 
@@ -107,7 +109,7 @@ def main(site):
     server, base = cdp.serve(site)
     try:
         download = first_frame_download(base, site)
-        menu, after_game, peak, rested = whole_game_memory(base)
+        menu, after_game, peak, rested, decodes = whole_game_memory(base)
         rest, drawn, shown, after_walk = play_and_rest(base)
     finally:
         server.shutdown()
@@ -116,6 +118,7 @@ def main(site):
     print(f'renderer memory: menu {menu:.0f} MiB, after the whole game {after_game:.0f} MiB '
           f'({rested:.0f} MiB {RESTED_SECONDS} s later), most between its steps {peak:.0f} MiB; '
           f'after the touch walk {after_walk:.0f} MiB')
+    print(f'pictures decoded in the whole game: {decodes} (each leaves its parse to the browser\'s collector once let go of)')
     print(f'CPU at rest in a room: page main thread {rest * 100:.2f} % over {REST_SECONDS} s')
     print(describe('tap to drawn frame', drawn))
     print(describe('tap to the frame that shows it', shown))

@@ -222,16 +222,27 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // Drawing ahead runs a step at a time between frames, and stops as soon as the game has
-  // something to do.
+  // Drawing ahead runs in slices of a few milliseconds between frames, so that a tap in
+  // the middle waits little, and stops as soon as the game has something to do. It starts
+  // once the frame just drawn is on the screen.
   qb_schedule_look_ahead__deps: ['$QBP'],
   qb_schedule_look_ahead: function() {
     if (QBP.lookAheadTimer) return;
-    var step = function() {
+    var slice = function() {
       QBP.lookAheadTimer = 0;
-      if (_qb_look_ahead()) QBP.lookAheadTimer = setTimeout(step, 10);
+      var until = performance.now() + 4;
+      var more;
+      do more = _qb_look_ahead(); while (more === 1 && performance.now() < until);
+      if (more) QBP.lookAheadTimer = setTimeout(slice, more === 2 ? 10 : 0);
     };
-    QBP.lookAheadTimer = setTimeout(step, 30);
+    // A task posted from an animation frame runs once that frame is rendered; a frame drawn
+    // in an input event waits for the next one. No animation frame is asked for at rest.
+    if (QBP.inFrame) {
+      QBP.lookAheadTimer = setTimeout(slice, 0);
+      return;
+    }
+    QBP.lookAheadTimer = -1;
+    requestAnimationFrame(function() { QBP.lookAheadTimer = setTimeout(slice, 0); });
   },
 
   qb_set_timer__deps: ['$QBP'],

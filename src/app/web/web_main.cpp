@@ -151,17 +151,24 @@ EMSCRIPTEN_KEEPALIVE void qb_draw() {
   // An unfinished frame is drawn again when its last picture is decoded.
   page.redrawWanted = false;
   qb_frame_drawn(complete ? 1 : 0);
-  if (complete) qb_schedule_look_ahead();
+  if (complete && !page.lookAhead.idle(runtime.stage())) qb_schedule_look_ahead();
 }
 
-// While nothing is due: one picture of the next taps decoded or rasterised; true when
-// there is more to do.
+// While nothing is due: one picture of the next taps decoded or rasterised. 0 when there
+// is nothing more to do now, 1 when more may follow at once, 2 when the next waits for the
+// browser's decoding.
 EMSCRIPTEN_KEEPALIVE int qb_look_ahead() {
   platform::Runtime& runtime = page.session->runtime;
   const std::optional<platform::Millis> deadline = runtime.nextDeadline();
   constexpr platform::Millis kQuietMs = 40;
   if (runtime.workDone() != page.drawnAt || (deadline && *deadline - page.now() < kQuietMs)) return 0;
-  return page.lookAhead.step(runtime.stage(), scaleX(), scaleY()) ? 1 : 0;
+  using Step = platform::PictureLookAhead::Step;
+  switch (page.lookAhead.step(runtime.stage(), scaleX(), scaleY())) {
+    case Step::Finished: return 0;
+    case Step::Done: return 1;
+    case Step::Waiting: return 2;
+  }
+  return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void qb_prepare_sounds() { page.sound.prepare(); }

@@ -2,6 +2,7 @@
 mergeInto(LibraryManager.library, {
   // Library objects are copied into the page as text: maps and sets are made here.
   $QBC__postset: 'QBC.images = new Map(); QBC.rasters = new Map(); QBC.direct = new Map(); QBC.unreadable = new Set(); ' +
+                 'QBC.shown = new Set(); QBC.shownBefore = new Set(); ' +
                  'Module["qbCanvas"] = QBC;',
   $QBC: {
     ctx: null,
@@ -14,9 +15,15 @@ mergeInto(LibraryManager.library, {
     layers: [],
     pool: [],
     // Decoded pictures, least recently used first. Each holds the browser's parse of its
-    // SVG, about a quarter of a MiB, so only the few the screen and the next taps need stay.
+    // SVG, a quarter to half a MiB, which stays until the browser's collector runs even
+    // once let go of (rarely, when the page's own heap is small). Decoding a picture again
+    // costs as much again: the cap is above the some 300 pictures the game shows, so each
+    // is decoded once, and is there only for a page that somehow shows more.
     images: null,
-    imageCap: 128,
+    imageCap: 320,
+    nearestTaking: 12,  // the look ahead's nearest, which may take the room of pictures wanted less
+    shown: null,  // the paths of the pictures the screen shows now
+    shownBefore: null,  // and of those it showed before the last change
     // Bitmaps of pictures per scale, least recently drawn first, within a budget of two
     // screens of the canvas's pixels: a room with the bar, or most of a close-up.
     rasters: null,
@@ -24,6 +31,7 @@ mergeInto(LibraryManager.library, {
     direct: null,  // pictures drawn with no bitmap kept, by bitmap key: the newest last
     unreadable: null,  // pictures whose file could not be read, each warned about once
     frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
+    decodes: 0,  // decodings begun, for the figures: each leaves the browser garbage once let go of
     ahead: 0,  // looks ahead begun: the bitmaps one makes carry its number
     onPictureReady: null,
     screenCanvas: function() { return document.getElementById('game'); },
@@ -43,9 +51,10 @@ mergeInto(LibraryManager.library, {
         QBC.images.set(path, entry);
         return entry;
       }
-      entry = { el: new Image(), ready: false, failed: false, wanted: false, waiters: [] };
+      QBC.decodes++;
+      entry = { el: new Image(), ready: false, failed: false, wanted: false, waiters: [], ahead: -1, rank: 0 };
       QBC.images.set(path, entry);
-      QBC.trimImages();
+      QBC.trimImages(-1);
       var settle = function(ok) {
         entry.ready = ok;
         entry.failed = !ok;
@@ -75,20 +84,50 @@ mergeInto(LibraryManager.library, {
       entry.el.src = url;
       return entry;
     },
-    trimImages: function() {
-      var over = QBC.images.size - QBC.imageCap;
-      if (over <= 0) return;
-      var settled = [];
+    // Lets go of decoded pictures over the cap, the least wanted first: what neither the
+    // screen shows nor the current look ahead listed, least recently used first; then the
+    // look ahead's own from the furthest, down to those further than `nearest`; then what
+    // the screen showed before its last change; never what it shows. Packed in the look ahead's order, its nearest are its oldest: by age
+    // alone they would go first. False when `room` more do not fit.
+    trimImages: function(nearest, room) {
+      var over = QBC.images.size + (room || 0) - QBC.imageCap;
+      if (over <= 0) return true;
+      var idle = [], listed = [];
+      // What the screen showed before is a tap back away, nearer than anything listed.
+      var wantOf = function(entry, path) {
+        return QBC.shownBefore.has(path) ? -0.5 : entry.ahead === QBC.ahead ? entry.rank : Infinity;
+      };
       QBC.images.forEach(function(entry, path) {
-        if (settled.length < over && (entry.ready || entry.failed)) settled.push(path);
+        if (QBC.shown.has(path) || !(entry.ready || entry.failed)) return;
+        var want = wantOf(entry, path);
+        if (want === Infinity) idle.push(path);
+        else if (want > nearest) listed.push({ path: path, want: want });
       });
-      settled.forEach(function(path) { QBC.images.delete(path); });
+      listed.sort(function(a, b) { return b.want - a.want; });
+      var going = idle.concat(listed.map(function(l) { return l.path; })).slice(0, over);
+      going.forEach(function(path) { QBC.dropImage(path); });
+      return going.length >= over;
     },
-    // Decodes a picture ahead of need in the free room only: what was shown lately stays
-    // decoded. False when there is no room.
-    decodeAhead: function(path) {
-      if (!QBC.images.has(path) && QBC.images.size >= QBC.imageCap) return false;
-      QBC.image(path);
+    // A picture let go of wakes no frame when a late decoding ends, and holds its parse no
+    // longer.
+    dropImage: function(path) {
+      var entry = QBC.images.get(path);
+      QBC.images.delete(path);
+      entry.el.onload = entry.el.onerror = null;
+      entry.el.src = '';
+    },
+    // Decodes a picture ahead of need, `rank` in the look ahead's list (nearest 0), in the
+    // room of pictures wanted less. False when there is none.
+    decodeAhead: function(path, rank) {
+      // Only the nearest take others' room: each decoding let go of is garbage that the
+      // browser's collector frees in its own time, so the further ones use free room only.
+      var entry = QBC.images.get(path);
+      if (!entry && !(rank < QBC.nearestTaking ? QBC.trimImages(rank, 1) : QBC.images.size < QBC.imageCap)) return false;
+      entry = QBC.image(path);
+      if (entry.ahead !== QBC.ahead || entry.rank > rank) {
+        entry.ahead = QBC.ahead;
+        entry.rank = rank;
+      }
       return true;
     },
     // Resolves once the picture is decoded (or known to be broken).
@@ -166,6 +205,13 @@ mergeInto(LibraryManager.library, {
       var found = QBC.held(key);
       if (found) {
         found.qbFrame = QBC.frame;
+        // Its decoding is as recent: a picture the last room showed from its bitmap stays
+        // decoded before older ones, should the bitmap go.
+        var decoded = QBC.images.get(path);
+        if (decoded) {
+          QBC.images.delete(path);
+          QBC.images.set(path, decoded);
+        }
         return found;
       }
       var entry = QBC.image(path);
@@ -270,7 +316,10 @@ mergeInto(LibraryManager.library, {
     QBC.sy = sy;
     QBC.missing = 0;
     QBC.layers = [];
-    var ctx = canvas.getContext('2d');
+    // Every frame starts opaque: an opaque canvas the browser need not blend with the page.
+    // Desynchronised, the browser shows its pixels without a copy for the compositor's
+    // frame: a clock tick costs a third of what it did.
+    var ctx = canvas.getContext('2d', { alpha: false, desynchronized: true });
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
@@ -389,8 +438,19 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  qb_pictures_to_rasterise__deps: ['$QBC'],
+  qb_pictures_to_rasterise: function() { return QBC.direct.size; },
+
   qb_picture_decode__deps: ['$QBC'],
-  qb_picture_decode: function(pathPtr) { QBC.decodeAhead(UTF8ToString(pathPtr)); },
+  qb_picture_decode: function(pathPtr, rank) { QBC.decodeAhead(UTF8ToString(pathPtr), rank); },
+
+  // The pictures the screen shows from now on: count C strings at `paths`.
+  qb_screen_pictures__deps: ['$QBC'],
+  qb_screen_pictures: function(paths, count) {
+    QBC.shownBefore = QBC.shown;
+    QBC.shown = new Set();
+    for (var i = 0; i < count; i++) QBC.shown.add(UTF8ToString(HEAPU32[(paths >> 2) + i]));
+  },
 
   qb_look_ahead_begin__deps: ['$QBC'],
   qb_look_ahead_begin: function() { QBC.ahead++; },
@@ -398,11 +458,11 @@ mergeInto(LibraryManager.library, {
   // the picture is decoding. Made ahead of need, a bitmap takes the room of earlier frames' and earlier looks
   // ahead's only, never the screen's nor this look ahead's nearer ones.
   qb_picture_prefetch__deps: ['$QBC'],
-  qb_picture_prefetch: function(pathPtr, w, h, detail, sx, sy) {
+  qb_picture_prefetch: function(pathPtr, rank, w, h, detail, sx, sy) {
     var path = UTF8ToString(pathPtr);
     var rsx = sx * detail, rsy = sy * detail;
     var key = QBC.rasterKey(path, rsx, rsy);
-    if (QBC.rasters.has(key) || !QBC.decodeAhead(path)) return 0;
+    if (QBC.rasters.has(key) || !QBC.decodeAhead(path, rank)) return 0;
     var entry = QBC.image(path);
     if (entry.failed) return 0;
     if (!entry.ready) return 2;  // decoding: asked again at a later step

@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/fnv_hash.h"
 #include "platform/display/picture.h"
@@ -29,12 +31,17 @@ void qb_picture(const char* path, double w, double h, double detail, double alph
 // 1 when the picture can be drawn at once, 0 while it is decoding, -1 when it never can.
 int qb_picture_ready(const char* path, double w, double h, double detail, double sx, double sy, int plain);
 int qb_rasterise_shown();
+// How many pictures recent frames drew with no bitmap kept, waiting for qb_rasterise_shown.
+int qb_pictures_to_rasterise();
 void qb_look_ahead_begin();
-// Starts decoding a picture when there is free room among the decoded ones.
-void qb_picture_decode(const char* path);
+// Starts decoding a picture, `rank` in the look ahead's list (nearest 0), when there is
+// room among the decoded ones or a picture wanted less to give it.
+void qb_picture_decode(const char* path, int rank);
 // 1 when it made a bitmap, 0 when there was nothing to make or no room for it (decoded,
 // at least), 2 while the picture is still decoding.
-int qb_picture_prefetch(const char* path, double w, double h, double detail, double sx, double sy);
+int qb_picture_prefetch(const char* path, int rank, double w, double h, double detail, double sx, double sy);
+// The pictures the screen shows: they stay decoded whatever the look ahead wants.
+void qb_screen_pictures(const char* const* paths, int count);
 void qb_text(const char* text, const char* font, double sizePx, int colour, double alpha, double width,
              double height, int align);
 // out: the number of lines the text wraps to, and the widest line's width.
@@ -110,6 +117,9 @@ struct Walk {
   std::vector<Needed>* needed = nullptr;  // when noting: the pictures and where they go
   const std::vector<PixelBox>* areas = nullptr;  // when painting in part: what is painted
   TextAreaCache* texts = nullptr;                // where texts reach, when kept between frames
+  // Where each node's drawn items reach, noted, so that painting in part passes by the
+  // subtrees that draw nothing there.
+  std::unordered_map<const DisplayObject*, PixelBox>* reach = nullptr;
 
   Walk(double sx_, double sy_, const Rect& canvas) : sx(sx_), sy(sy_), m{sx_, 0, 0, sy_, 0, 0}, clip(canvas) {}
   bool noting() const { return noted != nullptr; }
@@ -253,11 +263,19 @@ PixelBox layerBox(DisplayObject& node, const Walk& w) {
   return box;
 }
 
+// When painting in part: false for a node none of whose items reach what is painted.
+bool reachesPainted(const DisplayObject& node, const Walk& w) {
+  if (!w.reach || !w.areas) return true;
+  const auto found = w.reach->find(&node);
+  return found == w.reach->end() || w.painted(found->second);
+}
+
 void drawNode(DisplayObject& node, const Walk& outer, double inheritedAlpha) {
   if (!node.visible) return;
   const double alpha = inheritedAlpha * node.alpha;
   if (alpha <= 0.001) return;
   const bool drawing = !outer.noting();
+  if (drawing && !reachesPainted(node, outer)) return;
   Walk w = outer;
   if (drawing) qb_save();
   if (node.mask) {
@@ -280,7 +298,13 @@ void drawNode(DisplayObject& node, const Walk& outer, double inheritedAlpha) {
   const bool group = node.kind() == DisplayObject::Kind::Clip && node.alpha < 0.999 && node.numChildren() > 1;
   const Walk inner = throughNode(node, w, group);
   if (!drawing) {
+    const std::size_t first = w.noted->size();
     drawContent(node, inner, node.glow || group ? 1.0 : alpha);
+    if (w.reach) {
+      PixelBox all;
+      for (std::size_t i = first; i < w.noted->size(); ++i) all = all.united((*w.noted)[i].box);
+      (*w.reach)[&node] = all;
+    }
     return;
   }
   if (node.glow || group) {
@@ -326,8 +350,18 @@ bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
   noting.noted = &now;
   noting.needed = &needed;
   noting.texts = &texts_;
+  reach_.clear();
+  noting.reach = &reach_;
   walkStage(stage, noting);
   texts_.endFrame();  // the frame just noted asked for every text it shows
+  FnvHash shownDigest;
+  for (const Needed& n : needed) shownDigest.mix(n.asset);
+  if (shownDigest.value() != shown_) {
+    shown_ = shownDigest.value();
+    std::vector<const char*> paths;
+    for (const Needed& n : needed) paths.push_back(n.asset->path().c_str());
+    qb_screen_pictures(paths.data(), static_cast<int>(paths.size()));
+  }
 
   const PixelBox screen = PixelBox::around(canvas);
   std::vector<PixelBox> areas = known_ ? changedAreas(last_, now, screen) : std::vector<PixelBox>{screen};
@@ -352,6 +386,7 @@ bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
   Walk painting(sx, sy, canvas);
   painting.areas = &areas;
   painting.texts = &texts_;
+  painting.reach = &reach_;
   walkStage(stage, painting);
   if (qb_frame_end() == 0) {
     known_ = false;  // a bitmap went missing after all: the next frame is painted whole
@@ -363,38 +398,51 @@ bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
   return true;
 }
 
-bool PictureLookAhead::step(const Stage& stage, double sx, double sy) {
-  // What the screen drew from its SVGs first: a clock tick then copies bitmaps.
-  if (qb_rasterise_shown()) return true;
+PictureLookAhead::Step PictureLookAhead::step(const Stage& stage, double sx, double sy) {
   const std::uint64_t digest = upcomingDigest(stage.root());
   if (!listed_ || digest != digest_) {
     listed_ = true;
     digest_ = digest;
     pictures_ = upcomingPictures(stage.root());
-    // The nearest only: the page keeps 128 pictures decoded, and those the screen shows
-    // must stay among them.
-    constexpr std::size_t kMostAhead = 48;
+    // The nearest only: what the next taps show first.
+    constexpr std::size_t kMostAhead = 32;
     if (pictures_.size() > kMostAhead) pictures_.resize(kMostAhead);
     next_ = 0;
     qb_look_ahead_begin();
-    // All their decoding asked for at once: the browser fetches and parses them in its own
-    // time, and the steps that follow wait for each in turn.
+    // The nearest ones' decoding asked for first, as soon as the screen settles: the
+    // browser parses them in its own time while the steps that follow make bitmaps. The
+    // rest are decoded as the steps reach them: each decoding let go of again is garbage
+    // the browser holds for a while.
+    constexpr std::size_t kDecodeAtOnce = 12;
     struct stat file;
-    for (const auto& asset : pictures_)
-      if (stat(asset->path().c_str(), &file) == 0) qb_picture_decode(asset->path().c_str());
-    return true;
+    for (std::size_t i = 0; i < std::min(pictures_.size(), kDecodeAtOnce); ++i)
+      if (stat(pictures_[i]->path().c_str(), &file) == 0)
+        qb_picture_decode(pictures_[i]->path().c_str(), static_cast<int>(i));
+    return Step::Done;
   }
+  // What the screen drew from its SVGs: a clock tick then copies bitmaps.
+  if (qb_rasterise_shown()) return Step::Done;
   while (next_ < pictures_.size()) {
+    const int rank = static_cast<int>(next_);
     SvgAsset& asset = *pictures_[next_++];
     // A picture whose file has not arrived yet is left alone: reading it now would mark it
     // broken for good.
     struct stat file;
     if (stat(asset.path().c_str(), &file) != 0 || asset.width() <= 0) continue;
-    const int done = qb_picture_prefetch(asset.path().c_str(), asset.width(), asset.height(), asset.detail(), sx, sy);
-    if (done == 2) --next_;  // the same picture again at the next step
-    if (done > 0) return true;
+    const int done =
+        qb_picture_prefetch(asset.path().c_str(), rank, asset.width(), asset.height(), asset.detail(), sx, sy);
+    if (done == 2) {
+      --next_;  // the same picture again at a later step
+      return Step::Waiting;
+    }
+    if (done == 1) return Step::Done;
   }
-  return false;
+  return Step::Finished;
+}
+
+bool PictureLookAhead::idle(const Stage& stage) const {
+  return listed_ && next_ >= pictures_.size() && qb_pictures_to_rasterise() == 0 &&
+         upcomingDigest(stage.root()) == digest_;
 }
 
 int canvasWidth() { return qb_canvas_width(); }

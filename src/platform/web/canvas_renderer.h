@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/drawn_frame.h"
@@ -9,6 +10,7 @@
 
 namespace platform {
 
+class DisplayObject;
 class Stage;
 class SvgAsset;
 
@@ -34,16 +36,26 @@ class CanvasPainter {
  private:
   DrawnFrame last_;
   TextAreaCache texts_;
+  std::unordered_map<const DisplayObject*, PixelBox> reach_;  // each node's items, as noted
   std::vector<PixelBox> painted_;
   bool known_ = false;
+  std::uint64_t shown_ = 0;  // digest of the pictures the page was last told the screen shows
 };
 
 // Decodes and rasterises ahead of need, one picture a step, what the next taps may show
 // (upcomingPictures), within the bitmap budget and leaving the screen's own bitmaps alone.
 class PictureLookAhead {
  public:
-  // One step; false once there is nothing left to do for what the stage shows now.
-  bool step(const Stage& stage, double sx, double sy);
+  enum class Step {
+    Finished,  // nothing left to do for what the stage shows now
+    Done,      // one piece of work done, more may follow at once
+    Waiting,   // the next picture is still being decoded by the browser
+  };
+  Step step(const Stage& stage, double sx, double sy);
+  // True when a step would find nothing to do: what the stage may show next is as it was
+  // when the steps finished, and the screen drew no picture without its bitmap since. A
+  // clock tick then asks for no step.
+  bool idle(const Stage& stage) const;
 
  private:
   bool listed_ = false;
