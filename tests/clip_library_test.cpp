@@ -51,7 +51,7 @@ TEST(ClipLibrary, HasEveryNameTheGameAsksFor) {
     ASSERT_TRUE(placedOn(ads, room.container, room.frame)) << room.container;
     const platform::ClipClass* box = childClass(library, ads, room.container);
     ASSERT_NE(box, nullptr) << room.container;
-    for (const game::CloseUp& closeUp : room.closeUps()) {
+    for (const game::CloseUp& closeUp : room.closeUps) {
       const platform::ClipClass* spot = childClass(library, *box, closeUp.hotspot);
       ASSERT_NE(spot, nullptr) << room.label << " " << closeUp.hotspot;
       EXPECT_GE(spot->frames, 2) << closeUp.hotspot;

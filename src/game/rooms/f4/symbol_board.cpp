@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f4/f4_closeups.h"
+#include "game/rooms/f4/f4_room.h"
 #include "game/shell/play_context.h"
 
 namespace game::f4 {
