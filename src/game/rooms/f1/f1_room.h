@@ -13,13 +13,16 @@ void registerValve(platform::ClipFactory& factory);
 void registerKeyBox(platform::ClipFactory& factory);
 void registerExit(platform::ClipFactory& factory);  // the exit door, worked from the room view
 
+// The tube rack: the bar's tablet check looks for it open (multi_piece.cpp).
+inline constexpr int kTubeRack = 7;
+
 // The room's close-ups (see close_up.h).
 inline constexpr CloseUp kCloseUps[] = {
-    {6, "mv6", registerFlaskPlace},  // the steriliser
-    {7, "mv7", registerTubeRack},    // the tube rack and the tablet wells
-    {8, "mv8", registerLampLenses},  // the twin-lens lamp
-    {9, "mv9", registerValve},       // the gas valve
-    {10, "mv10", registerKeyBox},    // the key box
+    {6, "mv6", registerFlaskPlace},        // the steriliser
+    {kTubeRack, "mv7", registerTubeRack},  // the tube rack and the tablet wells
+    {8, "mv8", registerLampLenses},        // the twin-lens lamp
+    {9, "mv9", registerValve},             // the gas valve
+    {10, "mv10", registerKeyBox},          // the key box
 };
 
 }  // namespace game::f1

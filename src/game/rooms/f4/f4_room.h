@@ -24,13 +24,16 @@ void dropSlideOrder(PlayContext& play);
 // mv29: the cabinet stays shut while the tape holds it.
 bool boardCabinetOpens(const MyVar& m);
 
+// The slide viewer: the bar's slide check looks for it open (multi_piece.cpp).
+inline constexpr int kSlideViewer = 25;
+
 // The room's close-ups (see close_up.h).
 inline constexpr CloseUp kCloseUps[] = {
-    {25, "mv25", registerSlideViewer, nullptr, dropSlideOrder},  // the slide viewer
-    {26, "mv26", registerCubby},                                 // the cubby
-    {27, "mv27", registerDuctBox},                               // the duct box
-    {28, "mv28", registerPumpLock},                              // the pump lock
-    {29, "mv29", registerSymbolBoard, boardCabinetOpens},        // the board cabinet
+    {kSlideViewer, "mv25", registerSlideViewer, nullptr, dropSlideOrder},  // the slide viewer
+    {26, "mv26", registerCubby},                                           // the cubby
+    {27, "mv27", registerDuctBox},                                         // the duct box
+    {28, "mv28", registerPumpLock},                                        // the pump lock
+    {29, "mv29", registerSymbolBoard, boardCabinetOpens},                  // the board cabinet
 };
 
 }  // namespace game::f4
