@@ -242,9 +242,9 @@ TEST_F(RoomF4, TheSlidesShownInOrderGiveTheClue) {
   for (int item : {38, 37, 36}) give(item);
   run("tap Clip5.mv25\n");
 
-  run(use(37, "Clip5.mv25.box.box1") + "wait 150\n");
+  run(use(item::Slide2, "Clip5.mv25.box.box1") + "wait 150\n");
   run("expect Clip5.mv25.box.SlideNewpiece37.visible false\nexpect MyVar.SlideNewpieceCheckCount 0\n"
-      "expect " + md(37) + ".frame 1\n");
+      "expect " + md(item::Slide2) + ".frame 1\n");
 
   slide(36, true);
   run("expect MyVar.SlideNewpieceClueCount 1\nexpect MyVar.SlideClue false\n");
@@ -313,7 +313,7 @@ TEST_F(RoomF4, ThePumpLockOpensOnlyWithItsClueSeen) {
               "expect Clip5.mv28.content.frame 10\ntap Clip5.mv28.content.greenbottle1\n" + settle() +
               "expect MyVar.FrmArr[28] false\ntap Clip5.mv28.content.zoomlens\n" + settle() +
               "expect MyVar.FrmArr[28] true\nexpect MyVar.GreenbottleTakeArr[1] true\nexpect MyVar.zoomlensNum 1\n");
-  EXPECT_TRUE(carried(57) && carried(58));
+  EXPECT_TRUE(carried(item::GreenBottle1) && carried(item::ZoomLens));
   EXPECT_TRUE(ads().inputEnabled());
 }
 
@@ -403,7 +403,7 @@ TEST_F(RoomF4, TheBoardOpensOnlyWithTheClueSeen) {
   EXPECT_TRUE(ads().inputEnabled());
   for (int n : {2, 1, 3}) run("tap Clip5.mv29.content.acid" + std::to_string(n) + "\n" + settle());
   run("expect MyVar.AcidTakeCount 3\nexpect MyVar.FrmArr[29] true\n");
-  EXPECT_TRUE(carried(45) && carried(46) && carried(47));
+  EXPECT_TRUE(carried(item::Acid1) && carried(item::Acid2) && carried(item::Acid3));
 }
 
 // The room from the door to the last reward, with what other rooms give already carried.

@@ -229,10 +229,10 @@ TEST_F(RoomF5, ToolsComeBackOnceUnlessThisWasTheirLastUse) {
 // goes straight to its after-stage and hands the stand back then.
 TEST_F(RoomF5, StandUseCutOffBySavingIsHandedBackOnContinue) {
   enterF5();
-  give({3});
+  give({item::Stand});
   reenter();
   run("tap Clip6.mv32\n");
-  use(3, "Clip6.mv32.content.box1");
+  use(item::Stand, "Clip6.mv32.content.box1");
   run("wait 100\nbackground\nwait 100\n");
   ASSERT_FALSE(ads().inputEnabled());
   start();
@@ -240,7 +240,7 @@ TEST_F(RoomF5, StandUseCutOffBySavingIsHandedBackOnContinue) {
   run("tap loadbtn\nwait 100\nexpect frame f5\nexpect MyVar.TopCount 32\nexpect Clip6.mv32.content.label a3\nwait "
       "1000\n");
   EXPECT_TRUE(my().stand1_hitted);
-  EXPECT_EQ(carried(3), 1);
+  EXPECT_EQ(carried(item::Stand), 1);
   EXPECT_TRUE(ads().inputEnabled());
 }
 
@@ -296,7 +296,7 @@ TEST_F(RoomF5, LetterLockOpensOnThePatientNumberWithBothHalvesSeen) {
   const int targets[] = {11, 13, 4, 5, 7, 8};
   const char* letters[] = {"K", "M", "D", "E", "G", "H"};
   enterF5();
-  give({58});
+  give({item::ZoomLens});
   my().XrayClue1 = true;  // the second half, read through the lens, not yet
   reenter();
   run("tap Clip6.mv31\ntap Clip6.mv31.content.door1\nexpect Clip6.mv31.content.label a2\n");
@@ -308,7 +308,7 @@ TEST_F(RoomF5, LetterLockOpensOnThePatientNumberWithBothHalvesSeen) {
   }
   run("wait 1000\nexpect Clip6.mv31.content.label a2\n");
   EXPECT_FALSE(my().XrayDone);
-  EXPECT_EQ(carried(58), 1);
+  EXPECT_EQ(carried(item::ZoomLens), 1);
 
   // Reopening turns every dial back; with both halves seen the tap that completes the number
   // opens the lock, whichever dial it moves.
@@ -322,12 +322,12 @@ TEST_F(RoomF5, LetterLockOpensOnThePatientNumberWithBothHalvesSeen) {
   EXPECT_FALSE(ads().inputEnabled());
   EXPECT_TRUE(my().FrmArr.isTrue(2));
   EXPECT_TRUE(my().FrmArr.isTrue(12));
-  EXPECT_EQ(carried(58), 0);
+  EXPECT_EQ(carried(item::ZoomLens), 0);
   run("wait 1200\nexpect Clip6.mv31.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip6.mv31.content.lighter1\n" + settle() +
       "tap Down_btn\nexpect Clip6.mv31.box.lighter1.visible false\n");
-  EXPECT_EQ(carried(60), 1);
+  EXPECT_EQ(carried(item::Lighter1), 1);
   EXPECT_TRUE(my().FrmArr.isTrue(31));
   run("tap Clip6.mv31\nexpect MyVar.TopCount 0\n");
   // The film of "f2" and the lens spot of "main" no longer open.

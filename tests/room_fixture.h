@@ -6,10 +6,12 @@
 #include <string>
 
 #include "game/inventory/inventory_bar.h"
+#include "game/inventory/items.h"
 #include "game/inventory/multi_piece.h"
 #include "game_fixture.h"
 #include "platform/runtime.h"
 
+namespace item = game::item;  // the items by name, as the content names them
 using Flags = std::function<void(game::MyVar&)>;
 
 // A close-up built from a record's flags alone: `script` checks the room look, opens the
