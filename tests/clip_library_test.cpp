@@ -122,7 +122,7 @@ TEST(ClipLibrary, EveryDialReachesItsTargetAndShowsADifferentSymbolOnEachFrame) 
     if (!content) continue;  // a room still to be built
     ++locksDrawn;
     for (size_t k = 1; k <= lock.targets.size(); ++k) {
-      const std::string dial = "d" + std::to_string(k);
+      const std::string dial = game::dialName(static_cast<int>(k));
       SCOPED_TRACE(std::string(lock.contentClass) + "." + dial);
       ASSERT_TRUE(placedOn(*content, dial, 2));
       const platform::ClipClass* face = childClass(library, *content, dial);
