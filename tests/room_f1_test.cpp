@@ -89,46 +89,19 @@ INSTANTIATE_TEST_SUITE_P(Stages, RoomF1Restore, ::testing::ValuesIn(kRestores), 
 // One slot per item use: a wrong item or none changes nothing and keeps the selection; the
 // right one records the use, takes the item from the bar and moves the stage on.
 TEST_F(RoomF1, ItemSlotsTakeOnlyTheirItem) {
-  struct Row {
-    const char* what;
-    std::function<void(game::MyVar&)> flags;
-    const char* open;
-    const char* slot;
-    int right, wrong;
-    std::function<bool(const game::MyVar&)> used;
-    const char* after;  // expected once the reaction has run
-  };
-  const Row rows[] = {
-      {"flask 3 in the steriliser", [](game::MyVar&) {}, "Clip2.mv6", "Clip2.mv6.content.box1", 49, 20,
-       [](const game::MyVar& m) { return m.FlaskHitArr.isTrue(3); }, "expect Clip2.mv6.content.label a3\n"},
-      {"flask 2 on the stand", [](game::MyVar& m) { m.TubeHitCount = 3; }, "Clip2.mv7", "Clip2.mv7.boxes.box2", 20, 49,
-       [](const game::MyVar& m) { return m.FlaskHitArr.isTrue(2); }, "expect Clip2.mv7.boxes.label a4\n"},
-      {"wheel on the valve", [](game::MyVar&) {}, "Clip2.mv9", "Clip2.mv9.content.box1", 8, 13,
+  const SlotUse uses[] = {
+      {"flask 3 in the steriliser", [](game::MyVar&) {}, "Clip2.mv6", "Clip2.mv6.content.box1", item::Flask3,
+       item::Flask2, [](const game::MyVar& m) { return m.FlaskHitArr.isTrue(3); },
+       "expect Clip2.mv6.content.label a3\n"},
+      {"flask 2 on the stand", [](game::MyVar& m) { m.TubeHitCount = 3; }, "Clip2.mv7", "Clip2.mv7.boxes.box2",
+       item::Flask2, item::Flask3, [](const game::MyVar& m) { return m.FlaskHitArr.isTrue(2); },
+       "expect Clip2.mv7.boxes.label a4\n"},
+      {"wheel on the valve", [](game::MyVar&) {}, "Clip2.mv9", "Clip2.mv9.content.box1", item::Wheel, item::Wheeler,
        [](const game::MyVar& m) { return m.wheel1_hitted; }, "expect Clip2.mv9.content.label a2\n"},
-      {"green bottle 3 on the seal", [](game::MyVar&) {}, "", "Clip2.exit.box1", 62, 63,
+      {"green bottle 3 on the seal", [](game::MyVar&) {}, "", "Clip2.exit.box1", item::GreenBottle3, item::GasFiller,
        [](const game::MyVar& m) { return m.GreenbottleHitArr.isTrue(2); }, "expect Clip2.exit.label a3\n"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    start();
-    enterF1();
-    row.flags(my());
-    give({row.right, row.wrong});
-    reenter();
-    if (*row.open) run(std::string("tap ") + row.open + "\n");
-    const std::string wrong = md(row.wrong);
-    const std::string right = md(row.right);
-    run("tap " + std::string(row.slot) + "\n");  // nothing selected
-    run("tap " + wrong + "\ntap " + row.slot + "\nexpect " + wrong + ".frame 2\n");
-    EXPECT_FALSE(row.used(my()));
-    EXPECT_EQ(carried(row.right), 1);
-    run("tap " + right + "\ntap " + row.slot + "\n");
-    EXPECT_TRUE(row.used(my()));
-    EXPECT_EQ(carried(row.right), 0);
-    EXPECT_EQ(carried(row.wrong), 1);
-    run("wait 2000\n" + std::string(row.after));
-    EXPECT_TRUE(ads().inputEnabled());
-  }
+  for (const SlotUse& use : uses) expectSlotTakesOnlyItsItem(use);
 }
 
 // The pickups of the room and its close-ups: each gives its item once and the last one of a
