@@ -90,7 +90,7 @@ TEST_F(RoomF2, ItemSlotsTakeOnlyTheirItem) {
       {16, "", "Clip3.mv16.content.box1", 3, true,
        "expect MyVar.StandHitArr[2] true\nexpect Clip3.mv16.content.label a3\n"},
   };
-  constexpr int kWrong = 1;  // the spoon has no use in this room
+  constexpr int kWrong = item::Spoon;  // no use in this room
   for (const Case& c : cases) {
     SCOPED_TRACE("mv" + std::to_string(c.closeUp) + " item " + std::to_string(c.item));
     enterWith({});
