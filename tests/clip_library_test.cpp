@@ -51,7 +51,7 @@ TEST(ClipLibrary, HasEveryNameTheGameAsksFor) {
     ASSERT_TRUE(placedOn(ads, room.container, room.frame)) << room.container;
     const platform::ClipClass* box = childClass(library, ads, room.container);
     ASSERT_NE(box, nullptr) << room.container;
-    for (const game::CloseUp& closeUp : room.closeUps()) {
+    for (const game::CloseUp& closeUp : room.closeUps) {
       const platform::ClipClass* spot = childClass(library, *box, closeUp.hotspot);
       ASSERT_NE(spot, nullptr) << room.label << " " << closeUp.hotspot;
       EXPECT_GE(spot->frames, 2) << closeUp.hotspot;
@@ -122,7 +122,7 @@ TEST(ClipLibrary, EveryDialReachesItsTargetAndShowsADifferentSymbolOnEachFrame) 
     if (!content) continue;  // a room still to be built
     ++locksDrawn;
     for (size_t k = 1; k <= lock.targets.size(); ++k) {
-      const std::string dial = "d" + std::to_string(k);
+      const std::string dial = game::dialName(static_cast<int>(k));
       SCOPED_TRACE(std::string(lock.contentClass) + "." + dial);
       ASSERT_TRUE(placedOn(*content, dial, 2));
       const platform::ClipClass* face = childClass(library, *content, dial);

@@ -13,7 +13,7 @@ TEST(CloseUpList, NumbersAreUniqueAndAllFitTheRecord) {
   std::set<int> numbers;
   for (const auto& room : game::kRooms) {
     std::set<std::string> hotspots;
-    for (const game::CloseUp& closeUp : room.closeUps()) {
+    for (const game::CloseUp& closeUp : room.closeUps) {
       SCOPED_TRACE(std::string(room.label) + " " + closeUp.hotspot);
       EXPECT_TRUE(numbers.insert(closeUp.number).second) << "number used twice";
       EXPECT_TRUE(hotspots.insert(closeUp.hotspot).second) << "hotspot listed twice";

@@ -111,7 +111,7 @@ TEST_F(GameFlow, EveryCloseUpOfEveryRoomOpensAndCloses) {
   for (const auto& room : game::kRooms) {
     session->runtime.run([&] { ads().gotoAndStop(room.label); });
     ASSERT_EQ(ads().currentLabel(), room.label);
-    for (const game::CloseUp& closeUp : room.closeUps()) {
+    for (const game::CloseUp& closeUp : room.closeUps) {
       if (closeUp.opens) continue;  // gated
       const int n = closeUp.number;
       const std::string path = std::string(room.container) + ".mv" + std::to_string(n);
@@ -196,7 +196,7 @@ TEST_F(GameFlow, AnOpenCloseUpCoversEverythingElseInItsRoom) {
     for (const auto& child : box.children())
       if (!child->name.empty() && child->visible && !child->boundsIn(nullptr).empty())
         others.emplace_back(child->name, child->boundsIn(nullptr).centre());
-    for (const game::CloseUp& closeUp : room.closeUps()) {
+    for (const game::CloseUp& closeUp : room.closeUps) {
       if (closeUp.opens) continue;  // gated
       const int n = closeUp.number;
       const std::string path = std::string(room.container) + ".mv" + std::to_string(n);

@@ -26,7 +26,7 @@ class NewFlaskPageTest : public PageFixture {
 // Before the BP machine's note has been read nothing reacts; afterwards box1 takes acid 46 only.
 TEST_F(NewFlaskPageTest, TheFirstAcidWaitsForTheClueAndMustBeTheSecondBottle) {
   newGame();
-  give({46, 45, 47, 48});
+  give({item::Acid2, item::Acid1, item::Acid3, item::NewFlask});
   openFlask();
   run("expect panel.page.ncNew1.alpha 0\n");
   for (int acid : {46, 45, 47}) {
@@ -44,7 +44,7 @@ TEST_F(NewFlaskPageTest, TheFirstAcidWaitsForTheClueAndMustBeTheSecondBottle) {
 TEST_F(NewFlaskPageTest, ThreeAcidsInOrderOpenTheDoorsAndGiveFlaskThree) {
   newGame();
   ads().my.AcidClue = true;
-  give({26, 46, 45, 47, 48});
+  give({item::BpMachine, item::Acid2, item::Acid1, item::Acid3, item::NewFlask});
   openFlask();
   struct Step {
     int acid;
@@ -64,25 +64,25 @@ TEST_F(NewFlaskPageTest, ThreeAcidsInOrderOpenTheDoorsAndGiveFlaskThree) {
     }
     ASSERT_TRUE(offer(s.acid, s.target));
     EXPECT_FALSE(ads().inputEnabled());
-    run("wait 520\nexpect " + look(48) + " " + std::to_string(s.filled) + "\nexpect panel.page." + s.overlay +
-        ".alpha 1\nexpect panel.page." + s.target + ".visible false\n");
+    run("wait 520\nexpect " + look(item::NewFlask) + " " + std::to_string(s.filled) + "\nexpect panel.page." +
+        s.overlay + ".alpha 1\nexpect panel.page." + s.target + ".visible false\n");
     EXPECT_TRUE(ads().inputEnabled());
     EXPECT_TRUE(ads().my.OpenArr.isFalse(7 + k));
-    EXPECT_EQ(carried(26), true);
+    EXPECT_EQ(carried(item::BpMachine), true);
     run(tapDoor(k));
     EXPECT_TRUE(ads().my.OpenArr.isTrue(7 + k));
     EXPECT_FALSE(ads().inputEnabled());
     run("wait 700\n");
     EXPECT_EQ(pageFrame(), s.nextRest);
     EXPECT_TRUE(ads().inputEnabled());
-    run("expect " + look(48) + " " + std::to_string(s.nextLook) + "\n");
+    run("expect " + look(item::NewFlask) + " " + std::to_string(s.nextLook) + "\n");
   }
   // The last door also sends the BP machine away.
-  EXPECT_FALSE(carried(26));
+  EXPECT_FALSE(carried(item::BpMachine));
   run("tap panel.page.flask3\n");
   EXPECT_TRUE(ads().my.FlaskTakeArr.isTrue(3));
-  EXPECT_FALSE(carried(48));
-  EXPECT_TRUE(carried(49));
+  EXPECT_FALSE(carried(item::NewFlask));
+  EXPECT_TRUE(carried(item::Flask3));
   run("wait 520\nexpect panel.frame 1\n");
 }
 
@@ -101,7 +101,7 @@ TEST_F(NewFlaskPageTest, ReopeningShowsTheStageTheRecordCallsFor) {
       {"all doors open", {1, 2, 3}, {8, 9, 10}, 95, 7, "expect panel.page.flask3.visible true\n"},
   };
   newGame();
-  give({48});
+  give({item::NewFlask});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto& m = ads().my;
@@ -114,7 +114,7 @@ TEST_F(NewFlaskPageTest, ReopeningShowsTheStageTheRecordCallsFor) {
     openFlask();
     EXPECT_EQ(pageFrame(), c.frame);
     run(c.check);
-    if (c.look) run("expect " + look(48) + " " + std::to_string(c.look) + "\n");
+    if (c.look) run("expect " + look(item::NewFlask) + " " + std::to_string(c.look) + "\n");
     EXPECT_TRUE(ads().inputEnabled());
     closePanel();
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -159,12 +160,16 @@ TEST_F(RecordKeys, EachBoundHoldsOnLoad) {
 }
 
 // A record from before the version loads whole: continuing from it and saving at once
-// writes it back unchanged, now with its version.
+// writes it back unchanged, now with its version. It holds a finished flag for each
+// close-up there was then; close-ups added since are noted and saved unfinished.
 TEST_F(RecordKeys, ARecordFromBeforeTheVersionLoadsAsItWas) {
   std::ifstream in(unversionedMidGame());
   const std::string text((std::istreambuf_iterator<char>(in)), {});
   const json before = json::parse(text);
   ASSERT_FALSE(before.contains(game::kRecordVersionKey));
+  const std::size_t flagsThen = before["FrmArr"].size(), flagsNow = MyVar().FrmArr.size();
+  const std::string lengthNote = flagsThen == flagsNow ? "" : "FrmArr (" + std::to_string(flagsThen) + " stored, " +
+                                                                  std::to_string(flagsNow) + " now)";
   std::filesystem::create_directories(dataDir);
   std::ofstream(recordFile()) << text;
   start();
@@ -173,10 +178,16 @@ TEST_F(RecordKeys, ARecordFromBeforeTheVersionLoadsAsItWas) {
   run("expect loadbtn.visible true\ntap loadbtn\nexpect frame f2\nexpect Down_btn.visible true\n"
       "expect MyVar.TopCount 12\nexpect tmt.timer_txt.text " + before["min"].get<std::string>() + ":" +
       before["sec"].get<std::string>() + "\nbackground\n");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing in it is refused";
+  const std::string log = testing::internal::GetCapturedStderr();
+  if (lengthNote.empty()) {
+    EXPECT_EQ(log, "") << "nothing in it is refused";
+  } else {
+    EXPECT_TRUE(std::count(log.begin(), log.end(), '\n') == 1 && log.find(lengthNote) != std::string::npos) << log;
+  }
 
   json expected = before;
   expected[game::kRecordVersionKey] = game::kRecordVersion;
+  while (expected["FrmArr"].size() < flagsNow) expected["FrmArr"].push_back("false");
   json after = readRecord(recordFile());
   for (const std::string& key : kHandleKeys) {
     EXPECT_TRUE(after.contains(key)) << key;

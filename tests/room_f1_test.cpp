@@ -89,46 +89,19 @@ INSTANTIATE_TEST_SUITE_P(Stages, RoomF1Restore, ::testing::ValuesIn(kRestores), 
 // One slot per item use: a wrong item or none changes nothing and keeps the selection; the
 // right one records the use, takes the item from the bar and moves the stage on.
 TEST_F(RoomF1, ItemSlotsTakeOnlyTheirItem) {
-  struct Row {
-    const char* what;
-    std::function<void(game::MyVar&)> flags;
-    const char* open;
-    const char* slot;
-    int right, wrong;
-    std::function<bool(const game::MyVar&)> used;
-    const char* after;  // expected once the reaction has run
-  };
-  const Row rows[] = {
-      {"flask 3 in the steriliser", [](game::MyVar&) {}, "Clip2.mv6", "Clip2.mv6.content.box1", 49, 20,
-       [](const game::MyVar& m) { return m.FlaskHitArr.isTrue(3); }, "expect Clip2.mv6.content.label a3\n"},
-      {"flask 2 on the stand", [](game::MyVar& m) { m.TubeHitCount = 3; }, "Clip2.mv7", "Clip2.mv7.boxes.box2", 20, 49,
-       [](const game::MyVar& m) { return m.FlaskHitArr.isTrue(2); }, "expect Clip2.mv7.boxes.label a4\n"},
-      {"wheel on the valve", [](game::MyVar&) {}, "Clip2.mv9", "Clip2.mv9.content.box1", 8, 13,
+  const SlotUse uses[] = {
+      {"flask 3 in the steriliser", [](game::MyVar&) {}, "Clip2.mv6", "Clip2.mv6.content.box1", item::Flask3,
+       item::Flask2, [](const game::MyVar& m) { return m.FlaskHitArr.isTrue(3); },
+       "expect Clip2.mv6.content.label a3\n"},
+      {"flask 2 on the stand", [](game::MyVar& m) { m.TubeHitCount = 3; }, "Clip2.mv7", "Clip2.mv7.boxes.box2",
+       item::Flask2, item::Flask3, [](const game::MyVar& m) { return m.FlaskHitArr.isTrue(2); },
+       "expect Clip2.mv7.boxes.label a4\n"},
+      {"wheel on the valve", [](game::MyVar&) {}, "Clip2.mv9", "Clip2.mv9.content.box1", item::Wheel, item::Wheeler,
        [](const game::MyVar& m) { return m.wheel1_hitted; }, "expect Clip2.mv9.content.label a2\n"},
-      {"green bottle 3 on the seal", [](game::MyVar&) {}, "", "Clip2.exit.box1", 62, 63,
+      {"green bottle 3 on the seal", [](game::MyVar&) {}, "", "Clip2.exit.box1", item::GreenBottle3, item::GasFiller,
        [](const game::MyVar& m) { return m.GreenbottleHitArr.isTrue(2); }, "expect Clip2.exit.label a3\n"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    start();
-    enterF1();
-    row.flags(my());
-    give({row.right, row.wrong});
-    reenter();
-    if (*row.open) run(std::string("tap ") + row.open + "\n");
-    const std::string wrong = md(row.wrong);
-    const std::string right = md(row.right);
-    run("tap " + std::string(row.slot) + "\n");  // nothing selected
-    run("tap " + wrong + "\ntap " + row.slot + "\nexpect " + wrong + ".frame 2\n");
-    EXPECT_FALSE(row.used(my()));
-    EXPECT_EQ(carried(row.right), 1);
-    run("tap " + right + "\ntap " + row.slot + "\n");
-    EXPECT_TRUE(row.used(my()));
-    EXPECT_EQ(carried(row.right), 0);
-    EXPECT_EQ(carried(row.wrong), 1);
-    run("wait 2000\n" + std::string(row.after));
-    EXPECT_TRUE(ads().inputEnabled());
-  }
+  for (const SlotUse& use : uses) expectSlotTakesOnlyItsItem(use);
 }
 
 // The pickups of the room and its close-ups: each gives its item once and the last one of a
@@ -140,7 +113,7 @@ TEST_F(RoomF1, PickupsGiveTheirItemsAndFinishTheirCloseUps) {
   my().wheel1_hitted = true;
   reenter();
   run("tap Clip2.weight1\n" + settle());
-  EXPECT_EQ(carried(28), 1);
+  EXPECT_EQ(carried(item::Weight), 1);
   run("tap Clip2.mv6\ntap Clip2.mv6.content.cutter2\n" + settle() + "tap Down_btn\n"
       "expect Clip2.mv6.box.cutter2.visible false\nexpect Clip2.mv6.box.brush1.visible true\n");
   EXPECT_TRUE(my().FrmArr.isFalse(6));
@@ -163,7 +136,7 @@ TEST_F(RoomF1, PickupsGiveTheirItemsAndFinishTheirCloseUps) {
       "expect Clip2.mv10.box.frame 2\n");
   for (const char* spot : {"Clip2.mv6", "Clip2.mv8", "Clip2.mv9", "Clip2.mv10"})
     run(std::string("tap ") + spot + "\nexpect MyVar.TopCount 0\n");
-  EXPECT_EQ(carried(50), 1);
+  EXPECT_EQ(carried(item::Cutter2), 1);
 }
 
 // Two tubes carried fill places 1 and 2, counting down on the item until it leaves the bar; a
@@ -173,7 +146,7 @@ TEST_F(RoomF1, TubesFillTheRackThenFlaskTwoHandsOutTheNewFlaskOnce) {
   enterF1();
   givePiece(game::Counted::Tube);
   givePiece(game::Counted::Tube);
-  give({20, 39});
+  give({item::Flask2, item::Tablet1});
   run("tap Clip2.mv7\ntap pannals.content.md10\ntap Clip2.mv7.boxes.box1\nwait 450\n"
       "expect Clip2.mv7.boxes.box1.Tube1.alpha 1\nexpect pannals.content.md10.txt.stext.text 1\n");
   // The tablet flask is not armed yet: a tablet finds nothing at the tube stage.
@@ -181,7 +154,7 @@ TEST_F(RoomF1, TubesFillTheRackThenFlaskTwoHandsOutTheNewFlaskOnce) {
   session->runtime.run([&] { ads().pieces.TabletHitChkFun(); });
   EXPECT_TRUE(my().TabletHitArr.isFalse(1));
   run("tap pannals.content.md10\ntap Clip2.mv7.boxes.box1\nwait 450\nexpect Clip2.mv7.boxes.box1.Tube2.alpha 1\n");
-  EXPECT_EQ(carried(10), 0);
+  EXPECT_EQ(carried(item::Tube), 0);
   EXPECT_EQ(my().TubeHitCount, 2);
   run("tap Clip2.mv7.boxes.box1\nexpect Clip2.mv7.boxes.box1.Tube3.alpha 0\n");  // no tube left
   givePiece(game::Counted::Tube);
@@ -198,10 +171,10 @@ TEST_F(RoomF1, TubesFillTheRackThenFlaskTwoHandsOutTheNewFlaskOnce) {
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 400\nexpect Clip2.mv7.boxes.label a4\n" + settle());
   EXPECT_TRUE(ads().inputEnabled());
-  EXPECT_EQ(carried(48), 1);
+  EXPECT_EQ(carried(item::NewFlask), 1);
   EXPECT_TRUE(my().flask2_hitted);
   run("tap Down_btn\nexpect Clip2.mv7.box.frame 2\ntap Clip2.mv7\nexpect Clip2.mv7.boxes.label a4\n" + settle());
-  EXPECT_EQ(carried(48), 1);
+  EXPECT_EQ(carried(item::NewFlask), 1);
   EXPECT_TRUE(ads().inputEnabled());
 }
 
@@ -212,18 +185,18 @@ TEST_F(RoomF1, TabletsRevealTheirColoursOneByOneAndTheClueAfterTheThird) {
   my().TubeHitCount = 3;
   my().FlaskHitArr.set(2, true);
   my().flask2_hitted = true;
-  give({40, 39, 41, 62});
+  give({item::Tablet2, item::Tablet1, item::Tablet3, item::GreenBottle3});
   reenter();
   run("tap Clip2.mv7\nexpect Clip2.mv7.boxes.label a4\n");
   run("tap pannals.content.md62\ntap Clip2.mv7.boxes.box3\nexpect pannals.content.md62.frame 2\n");
   EXPECT_EQ(my().TabletHitCount, 0);
-  EXPECT_EQ(carried(62), 1);
+  EXPECT_EQ(carried(item::GreenBottle3), 1);
   run("tap pannals.content.md40\ntap Clip2.mv7.boxes.box3\n" + settle() +
       "expect Clip2.mv7.boxes.box3.Color40.alpha 1\nexpect Clip2.mv7.boxes.box3.Color39.alpha 0\n");
   EXPECT_FALSE(ads().inputEnabled());  // the square iris is still opening
   run("wait 700\n");
   EXPECT_TRUE(ads().inputEnabled());
-  EXPECT_EQ(carried(40), 0);
+  EXPECT_EQ(carried(item::Tablet2), 0);
   EXPECT_TRUE(my().TabletHitArr.isTrue(2));
   run("tap pannals.content.md41\ntap Clip2.mv7.boxes.box3\nwait 1500\n");
   run("tap pannals.content.md39\ntap Clip2.mv7.boxes.box3\nwait 1499\n");
@@ -247,12 +220,12 @@ TEST_F(RoomF1, LensesFillTheLampAndItLightsUp) {
       "expect Clip2.mv8.content.box1.Lens1.alpha 1\nexpect pannals.content.md53.txt.stext.text 1\nwait 700\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap pannals.content.md53\ntap Clip2.mv8.content.box1\nwait 700\nexpect Clip2.mv8.content.frame 1\n");
-  EXPECT_EQ(carried(53), 0);
+  EXPECT_EQ(carried(item::Lens), 0);
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 200\nexpect Clip2.mv8.content.frame 2\nwait 300\nexpect Clip2.mv8.content.label a3\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip2.mv8.content.plaster1\n" + settle());
-  EXPECT_EQ(carried(54), 1);
+  EXPECT_EQ(carried(item::Plaster), 1);
 }
 
 // The colour and lens reveals open with the strong (quintic) ease-out: well before half
@@ -262,7 +235,7 @@ TEST_F(RoomF1, RevealsOpenWithTheStrongEaseOut) {
   my().TubeHitCount = 3;
   my().FlaskHitArr.set(2, true);
   my().flask2_hitted = true;
-  give({40});
+  give({item::Tablet2});
   givePiece(game::Counted::Lens);
   reenter();
   auto progress = [&](const char* path) {
@@ -330,14 +303,14 @@ TEST_F(RoomF1, ReactionsThatSkipAheadReleaseInput) {
         "\nwait 2000\n" + row.lands);
     EXPECT_TRUE(ads().inputEnabled());
   }
-  EXPECT_EQ(carried(48), 0);  // the last row placed no flask: nothing is handed out
+  EXPECT_EQ(carried(item::NewFlask), 0);  // the last row placed no flask: nothing is handed out
 }
 
 // The gas filler opens the door only after green bottle 3 has dissolved the seal. Then the
 // arrows go, the clock stops, the game is marked over and the end page shows the score.
 TEST_F(RoomF1, TheExitLeadsThroughItsSequenceToTheEndPageWithTheScore) {
   enterF1();
-  give({62, 63});
+  give({item::GreenBottle3, item::GasFiller});
   run("wait 3000\n");
   // Where the gas inlet takes the filler later, the shut door takes nothing.
   run("tap pannals.content.md63\n");
@@ -366,7 +339,7 @@ TEST_F(RoomF1, TheSoundPanelNeverOutlastsTheExitIntoTheNextGame) {
     start();
     enterF1();
     my().GreenbottleHitArr.set(2, true);
-    give({63});
+    give({item::GasFiller});
     reenter();
     run("tap pannals.content.md63\n");
     if (panelFirst) {
@@ -389,7 +362,7 @@ TEST_F(RoomF1, TheSoundPanelNeverOutlastsTheExitIntoTheNextGame) {
 // A game saved after the exit was used continues straight to the end page, clock stopped.
 TEST_F(RoomF1, AGameSavedAfterTheExitContinuesOnTheEndPage) {
   enterF1();
-  give({62, 63});
+  give({item::GreenBottle3, item::GasFiller});
   run("tap pannals.content.md62\ntap Clip2.exit.box1\nwait 800\ntap pannals.content.md63\ntap Clip2.exit.box2\n"
       "wait 100\nbackground\n");
   start();

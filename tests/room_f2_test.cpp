@@ -90,7 +90,7 @@ TEST_F(RoomF2, ItemSlotsTakeOnlyTheirItem) {
       {16, "", "Clip3.mv16.content.box1", 3, true,
        "expect MyVar.StandHitArr[2] true\nexpect Clip3.mv16.content.label a3\n"},
   };
-  constexpr int kWrong = 1;  // the spoon has no use in this room
+  constexpr int kWrong = item::Spoon;  // no use in this room
   for (const Case& c : cases) {
     SCOPED_TRACE("mv" + std::to_string(c.closeUp) + " item " + std::to_string(c.item));
     enterWith({});
@@ -146,15 +146,15 @@ TEST_F(RoomF2, NoHandBackStillReleasesInput) {
 // broken box with the hook piece stays in the room view, and the rest of the room is live.
 TEST_F(RoomF2, BreakGlassClosesItselfAndLeavesTheHookInTheRoom) {
   enterWith({});
-  give(18);
-  run("tap Clip3.mv11\ntap " + md(18) + "\ntap Clip3.mv11.box1\n"
+  give(item::Hammer);
+  run("tap Clip3.mv11\ntap " + md(item::Hammer) + "\ntap Clip3.mv11.box1\n"
       "expect MyVar.downPressed false\nexpect MyVar.FrmArr[11] true\nwait 2500\n"
       "expect Clip3.mv11.label a4\nexpect Left_btn.visible true\nexpect Right_btn.visible true\n"
       "expect Down_btn.visible false\n");
-  EXPECT_TRUE(carried(18));
+  EXPECT_TRUE(carried(item::Hammer));
   run("tap Clip3.mv11.hookpiece1\n" + settle() + "expect MyVar.HookpieceTakeArr[1] true\n"
       "expect Clip3.mv11.hookpiece1.visible false\n");
-  EXPECT_TRUE(carried(19));
+  EXPECT_TRUE(carried(item::HookPiece1));
   run("tap Clip3.mv12\nexpect MyVar.TopCount 12\ntap Down_btn\n");
   run("tap Right_btn\ntap Left_btn\nexpect frame f2\nexpect Clip3.mv11.label a4\n"
       "expect Clip3.mv11.hookpiece1.visible false\n");
@@ -164,10 +164,10 @@ TEST_F(RoomF2, BreakGlassClosesItselfAndLeavesTheHookInTheRoom) {
 // the way back from "f4" finds it open.
 TEST_F(RoomF2, OpenDoorLeadsToTheNextRoomEveryTime) {
   enterWith({});
-  give(11);
-  run("tap Clip3.mv14\ntap " + md(11) + "\ntap Clip3.mv14.box1\nexpect MyVar.TopCount 0\nwait 1500\n"
+  give(item::Key1);
+  run("tap Clip3.mv14\ntap " + md(item::Key1) + "\ntap Clip3.mv14.box1\nexpect MyVar.TopCount 0\nwait 1500\n"
       "expect Clip3.mv14.label a4\nexpect Right_btn.visible true\nexpect Down_btn.visible false\n");
-  EXPECT_FALSE(carried(11));
+  EXPECT_FALSE(carried(item::Key1));
   for (int visit = 0; visit < 2; ++visit) {
     sound->calls.clear();
     run("tap Clip3.mv14.door1\nexpect frame f4\n");
@@ -207,14 +207,14 @@ TEST_F(RoomF2, OpenDoorIsOutOfReachWhileAnotherCloseUpIsOpen) {
 // The battery and the tincture in either order: the hatch shows only once both are there,
 // and behind it the symbol clue is seen.
 TEST_F(RoomF2, LampRevealsTheHatchOnlyWithLightAndTincture) {
-  const std::string battery = "tap Clip3.mv13.content.batteryBox.door1\ntap " + md(44) +
+  const std::string battery = "tap Clip3.mv13.content.batteryBox.door1\ntap " + md(item::Battery) +
                               "\ntap Clip3.mv13.content.batteryBox.box1\n";
-  const std::string tincture = "tap " + md(7) + "\ntap Clip3.mv13.content.tincturePlace.box1\n";
+  const std::string tincture = "tap " + md(item::Tincture) + "\ntap Clip3.mv13.content.tincturePlace.box1\n";
 
   // Battery first: the lamp lights at once, input held until the light is on.
   enterWith({});
-  give(44);
-  give(7);
+  give(item::Battery);
+  give(item::Tincture);
   run("tap Clip3.mv13\n" + battery + "wait 490\n");
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 20\nexpect Clip3.mv13.content.frame 2\nexpect MyVar.LightDone true\n");
@@ -227,8 +227,8 @@ TEST_F(RoomF2, LampRevealsTheHatchOnlyWithLightAndTincture) {
 
   // Tincture first: nothing is revealed until the battery lights the lamp.
   enterWith({});
-  give(44);
-  give(7);
+  give(item::Battery);
+  give(item::Tincture);
   run("tap Clip3.mv13\n" + tincture + "wait 1500\nexpect Clip3.mv13.content.frame 1\n"
       "expect Clip3.mv13.content.tincturePlace.label a3\nexpect MyVar.LightDone false\n"
       "tap Down_btn\nexpect Clip3.mv13.box.tc.visible false\nexpect Clip3.mv13.box.lg.visible false\n"
@@ -250,15 +250,15 @@ TEST_F(RoomF2, StandPlaceGivesTheInjectionAndACountedTube) {
     SCOPED_TRACE(c.name);
     enterWith({});
     for (int t = 0; t < c.tubesCarried; ++t) givePiece(game::Counted::Tube);
-    give(3);
-    run("tap Clip3.mv16\ntap " + md(3) + "\ntap Clip3.mv16.content.box1\nwait 2000\n"
+    give(item::Stand);
+    run("tap Clip3.mv16\ntap " + md(item::Stand) + "\ntap Clip3.mv16.content.box1\nwait 2000\n"
         "tap Clip3.mv16.content.tube1\n" + settle() +
         "expect MyVar.TubeTakeArr[1] true\nexpect MyVar.FrmArr[16] false\n"
-        "expect " + md(10) + ".txt.stext.text " + c.count + "\n"
+        "expect " + md(item::Tube) + ".txt.stext.text " + c.count + "\n"
         "tap Clip3.mv16.content.injection1\n" + settle() + "expect MyVar.InjectionTakeArr[1] true\n"
         "expect MyVar.FrmArr[16] true\n");
-    EXPECT_EQ(carried(10), 1);
-    EXPECT_TRUE(carried(9));
+    EXPECT_EQ(carried(item::Tube), 1);
+    EXPECT_TRUE(carried(item::Injection));
     run("tap Down_btn\nexpect Clip3.mv16.box.frame 2\nexpect Clip3.mv16.box.injection1.visible false\n"
         "expect Clip3.mv16.box.tube1.visible false\n");
   }
@@ -282,7 +282,7 @@ TEST_F(RoomF2, CabinetOpensOnTheTabletColoursOnceTheyHaveBeenSeen) {
       "expect MyVar.stethoscopeNum 1\nexpect MyVar.FrmArr[17] true\n"
       "tap Down_btn\nexpect Clip3.mv17.box.frame 2\nexpect Clip3.mv17.box.stethoscope.visible false\n"
       "tap Left_btn\nexpect frame f1\ntap Clip2.mv7\nexpect MyVar.TopCount 0\n");
-  EXPECT_TRUE(carried(42));
+  EXPECT_TRUE(carried(item::Stethoscope));
 }
 
 // The loose spoon and the knife in the kidney dish.
@@ -291,7 +291,7 @@ TEST_F(RoomF2, LooseItemsAreTakenOnce) {
   run("tap Clip3.spoon1\n" + settle() + "expect MyVar.spoon1Num 1\nexpect Clip3.spoon1.visible false\n"
       "tap Clip3.mv18\ntap Clip3.mv18.content.knife\n" + settle() + "expect MyVar.knifeNum 1\n"
       "expect MyVar.FrmArr[18] true\ntap Down_btn\nexpect Clip3.mv18.knife.visible false\n");
-  EXPECT_TRUE(carried(1) && carried(21));
+  EXPECT_TRUE(carried(item::Spoon) && carried(item::Knife));
 }
 
 }  // namespace

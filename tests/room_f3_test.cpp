@@ -117,12 +117,12 @@ INSTANTIATE_TEST_SUITE_P(Stages, RoomF3Restore, ::testing::ValuesIn(kRestores), 
 TEST_F(RoomF3, FlaskAndGasFillerAreTakenIndependentlyAndStayGone) {
   newGameInF3();
   run("tap Clip4.gasfiller\n" + settle() + "expect MyVar.gasfillerNum 1\nexpect Clip4.flask1.visible true\n");
-  EXPECT_TRUE(carried(63));
+  EXPECT_TRUE(carried(item::GasFiller));
   EXPECT_FALSE(ads().my.FlaskTakeArr.isTrue(1));
   reenter();
   run("expect Clip4.gasfiller.visible false\nexpect Clip4.flask1.visible true\n"
       "tap Clip4.flask1\n" + settle() + "expect MyVar.FlaskTakeArr[1] true\n");
-  EXPECT_TRUE(carried(22));
+  EXPECT_TRUE(carried(item::Flask1));
   reenter();
   run("expect Clip4.gasfiller.visible false\nexpect Clip4.flask1.visible false\n");
 }
@@ -130,7 +130,7 @@ TEST_F(RoomF3, FlaskAndGasFillerAreTakenIndependentlyAndStayGone) {
 // Each slot ignores a wrong item and an empty hand: nothing used, the selection kept.
 TEST_F(RoomF3, SlotsRefuseAWrongItemAndKeepTheSelection) {
   newGameInF3();
-  give({22});
+  give({item::Flask1});
   const struct {
     const char* open;
     const char* slot;
@@ -140,17 +140,17 @@ TEST_F(RoomF3, SlotsRefuseAWrongItemAndKeepTheSelection) {
                {"Clip4.mv23", "Clip4.mv23.content.box1"}};
   for (const auto& s : slots) {
     run(std::string("tap ") + s.open + "\ntap " + s.slot + "\n");  // nothing selected
-    select(22);
+    select(item::Flask1);
     run(std::string("tap ") + s.slot + "\nexpect pannals.content.md22.frame 2\n");
-    EXPECT_TRUE(carried(22)) << s.slot;
+    EXPECT_TRUE(carried(item::Flask1)) << s.slot;
     EXPECT_TRUE(ads().inputEnabled()) << s.slot;
-    select(22);  // let go
+    select(item::Flask1);  // let go
     run("tap Down_btn\n");
   }
   // The spoon slot, once the wire is cut.
   ads().my.CutterHitArr.set(2, true);
   run("tap Clip4.mv19\nexpect Clip4.mv19.label a4\n");
-  select(22);
+  select(item::Flask1);
   run("tap Clip4.mv19.box2\nexpect pannals.content.md22.frame 2\nexpect Clip4.mv19.label a4\n");
   const auto& m = ads().my;
   EXPECT_FALSE(m.spoon1_hitted || m.KeyHitArr.isTrue(2) || m.pump1_hitted ||
@@ -161,18 +161,18 @@ TEST_F(RoomF3, SlotsRefuseAWrongItemAndKeepTheSelection) {
 // and the rest of the room takes taps at once.
 TEST_F(RoomF3, CrateHandsTheRoomBackAndStaysOpenInTheRoom) {
   newGameInF3();
-  give({50, 1});
+  give({item::Cutter2, item::Spoon});
   run("tap Clip4.mv19\n");
-  select(50);
+  select(item::Cutter2);
   run("tap Clip4.mv19.box1\nexpect MyVar.CutterHitArr[2] true\n");
-  EXPECT_FALSE(carried(50));
+  EXPECT_FALSE(carried(item::Cutter2));
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 600\nexpect Clip4.mv19.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
-  select(1);
+  select(item::Spoon);
   run("tap Clip4.mv19.box2\nexpect MyVar.spoon1_hitted true\nexpect MyVar.FrmArr[19] true\n"
       "expect MyVar.downPressed false\n");
-  EXPECT_FALSE(carried(1));
+  EXPECT_FALSE(carried(item::Spoon));
   // Frame 47 of the stretch (14 frames on at 50 fps) hands the arrows back; input is still held.
   run("wait 290\nexpect Left_btn.visible true\nexpect Right_btn.visible true\nexpect Down_btn.visible false\n");
   EXPECT_FALSE(ads().inputEnabled());
@@ -181,7 +181,7 @@ TEST_F(RoomF3, CrateHandsTheRoomBackAndStaysOpenInTheRoom) {
   run("tap Clip4.mv20\nexpect MyVar.TopCount 20\ntap Down_btn\n");  // the room is no longer covered
   reenter();
   run("expect Clip4.mv19.label a6\ntap Clip4.mv19.lensbox\n" + settle() + "expect MyVar.lensboxNum 1\n");
-  EXPECT_TRUE(carried(52));
+  EXPECT_TRUE(carried(item::LensBox));
   reenter();
   run("expect Clip4.mv19.lensbox.visible false\ntapxy 382 560\nexpect MyVar.downPressed false\n");
 }
@@ -206,12 +206,12 @@ TEST_F(RoomF3, TheTubePieceJoinsTheTubeCount) {
     ads().my.AppleCount = 5;
     if (tubeBefore) {
       ads().my.TubeCount = 1;
-      give({10});
+      give({item::Tube});
     }
     run("tap Clip4.mv20\ntap Clip4.mv20.content.tube3\n" + settle() + "expect MyVar.TubeTakeArr[3] true\n"
         "expect MyVar.FrmArr[20] true\n");
     EXPECT_EQ(ads().my.TubeCount, tubeBefore ? 2 : 1);
-    EXPECT_EQ(carried(10), 1);
+    EXPECT_EQ(carried(item::Tube), 1);
     EXPECT_TRUE(ads().inputEnabled());
     run("tap Down_btn\nexpect Clip4.mv20.box.tube3.visible false\ntap Clip4.mv20\nexpect Clip4.mv20.frame 1\n");
     start();
@@ -220,12 +220,12 @@ TEST_F(RoomF3, TheTubePieceJoinsTheTubeCount) {
 
 TEST_F(RoomF3, KeyOpensTheToolCabinetAndTheHammerFinishesIt) {
   newGameInF3();
-  give({17});
+  give({item::Key2});
   run("tap Clip4.mv21\n");
-  select(17);
+  select(item::Key2);
   run("tap Clip4.mv21.content.box1\nexpect MyVar.KeyHitArr[2] true\nwait 250\n");
   EXPECT_GT(ads().object("Clip4.mv21.content.ncNew").alpha, 0.2);
-  EXPECT_FALSE(carried(17));
+  EXPECT_FALSE(carried(item::Key2));
   run("wait 300\n");  // the door swings open
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 200\nexpect Clip4.mv21.content.label a3\n");
@@ -233,32 +233,32 @@ TEST_F(RoomF3, KeyOpensTheToolCabinetAndTheHammerFinishesIt) {
   run("tap Clip4.mv21.content.hammer\n" + settle() + "expect MyVar.hammerNum 1\nexpect MyVar.FrmArr[21] true\n"
       "tap Down_btn\nexpect Clip4.mv21.box.frame 2\nexpect Clip4.mv21.box.hammer.visible false\n"
       "tap Clip4.mv21\nexpect Clip4.mv21.frame 1\n");
-  EXPECT_TRUE(carried(18));
+  EXPECT_TRUE(carried(item::Hammer));
 }
 
 TEST_F(RoomF3, SyringeDrainsTheJarAndTheKeyFinishesIt) {
   newGameInF3();
-  give({9});
+  give({item::Injection});
   run("tap Clip4.mv23\n");
-  select(9);
+  select(item::Injection);
   run("tap Clip4.mv23.content.box1\nexpect MyVar.InjectionHitArr[1] true\nexpect Clip4.mv23.content.label a2\n");
-  EXPECT_FALSE(carried(9));
+  EXPECT_FALSE(carried(item::Injection));
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 420\nexpect Clip4.mv23.content.label a3\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip4.mv23.content.key1\n" + settle() + "expect MyVar.KeyTakeArr[1] true\nexpect MyVar.FrmArr[23] true\n"
       "tap Down_btn\nexpect Clip4.mv23.box.key1.visible false\n");
-  EXPECT_TRUE(carried(11));
+  EXPECT_TRUE(carried(item::Key1));
 }
 
 // Each stroke shows its picture for 1.5 s with input held, then the cover is shut again.
 TEST_F(RoomF3, PumpStrokesShowTheirPicturesInTurnAndTheThirdSetsTheClue) {
   newGameInF3();
-  give({56});
+  give({item::Pump2});
   run("tap Clip4.mv22\n");
-  select(56);
+  select(item::Pump2);
   run("tap Clip4.mv22.content.box1\nexpect MyVar.pump1_hitted true\nexpect Clip4.mv22.content.label a2\n");
-  EXPECT_FALSE(carried(56));
+  EXPECT_FALSE(carried(item::Pump2));
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip4.mv22.content.door2\nexpect MyVar.PumpCount 0\n");  // the pump waits for the cover
   for (const char* stage : {"a4", "a5", "a6"}) {
@@ -325,7 +325,7 @@ TEST_F(RoomF3, NameLockStaysShutWhileAnyNameClueIsUnseen) {
 // slide pieces: the first brings item 34, the others raise its count; the third finishes the case.
 TEST_F(RoomF3, NameLockOpensWithAllCluesAndGivesTheSlidePiecesOneByOne) {
   newGameInF3();
-  give({12});
+  give({item::Book});
   auto& m = ads().my;
   m.NameClue1 = m.NameClue2 = m.NameClue3 = m.NameClue4 = true;
   run("tap Clip4.mv24\ntap Clip4.mv24.content.door1\n" + dialsAllButLast() +
@@ -334,17 +334,17 @@ TEST_F(RoomF3, NameLockOpensWithAllCluesAndGivesTheSlidePiecesOneByOne) {
       "expect Clip4.mv24.content.d1.syl10.text HEN\nexpect Clip4.mv24.content.d2.syl9.text RI\n"
       "expect Clip4.mv24.content.d3.syl5.text ET\nexpect Clip4.mv24.content.d4.syl8.text TA\n"
       "expect MyVar.FrmArr[15] true\nexpect MyVar.FrmArr[30] true\n");
-  EXPECT_FALSE(carried(12));
+  EXPECT_FALSE(carried(item::Book));
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 300\nexpect Clip4.mv24.content.label a3\nwait 700\nexpect Clip4.mv24.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip4.mv24.content.slidepiece3\n" + settle() + "expect MyVar.SlidepieceCount 1\n"
       "expect MyVar.SlidepieceTakeArr[3] true\nexpect MyVar.FrmArr[24] false\n");
-  EXPECT_TRUE(carried(34));
+  EXPECT_TRUE(carried(item::SlidePiece));
   run("tap Clip4.mv24.content.slidepiece1\n" + settle() + "expect MyVar.SlidepieceCount 2\n"
       "tap Clip4.mv24.content.slidepiece2\n" + settle() + "expect MyVar.SlidepieceCount 3\n"
       "expect MyVar.SlidepieceTakeCount 3\nexpect MyVar.FrmArr[24] true\n");
-  EXPECT_EQ(carried(34), 1);
+  EXPECT_EQ(carried(item::SlidePiece), 1);
   run("tap Down_btn\nexpect Clip4.mv24.box.frame 2\nexpect Clip4.mv24.box.slidepiece1.visible false\n"
       "expect Clip4.mv24.box.slidepiece2.visible false\nexpect Clip4.mv24.box.slidepiece3.visible false\n"
       "tap Clip4.mv24\nexpect Clip4.mv24.frame 1\n");

@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr int kWheeler = 13, kTape = 14, kHammer = 18, kHookStick = 24, kBrush = 51;
-constexpr int kSpoon = 1;  // an item with no use in this room
+constexpr int kSpoon = item::Spoon;  // an item with no use in this room
 
 // The shortest way from the start board to the solved one, by the cells tapped.
 constexpr int kSolution[] = {4, 7, 8, 6, 3, 2, 1, 4, 7, 8, 6, 9, 8, 5, 2, 3, 6, 8, 5, 2};
@@ -111,14 +110,14 @@ TEST_F(RoomF4, ItemSlotsTakeOnlyTheirItem) {
     std::string after;
   };
   const std::vector<Case> cases = {
-      {"trolley", {}, "", "Clip5.mv29.tapeBay.box1", kWheeler,
+      {"trolley", {}, "", "Clip5.mv29.tapeBay.box1", item::Wheeler,
        "expect MyVar.wheeler1_hitted true\nexpect Clip5.mv29.tapeBay.label a3\n"},
-      {"brush", {}, "tap Clip5.mv26\n", "Clip5.mv26.content.box1", kBrush,
+      {"brush", {}, "tap Clip5.mv26\n", "Clip5.mv26.content.box1", item::Brush,
        "expect MyVar.brush1_hitted true\nexpect Clip5.mv26.content.label a3\n"},
-      {"hammer", {}, "tap Clip5.mv27\n", "Clip5.mv27.content.box1", kHammer,
+      {"hammer", {}, "tap Clip5.mv27\n", "Clip5.mv27.content.box1", item::Hammer,
        "expect MyVar.HammerHitArr[3] true\nexpect Clip5.mv27.content.label a3\n"},
       {"hook stick", [](game::MyVar& m) { m.HammerHitArr.set(3, true); m.hammer3_hitted = true; },
-       "tap Clip5.mv27\n", "Clip5.mv27.content.box2", kHookStick,
+       "tap Clip5.mv27\n", "Clip5.mv27.content.box2", item::HookStick,
        "expect MyVar.hookstick_hitted true\nexpect Clip5.mv27.content.label a5\n"},
   };
   for (const Case& c : cases) {
@@ -150,20 +149,20 @@ TEST_F(RoomF4, TheHammerComesBackUnlessThisWasItsLastUse) {
       m.HammerHitArr.set(1, true);
       m.HammerHitArr.set(2, othersDone);
     });
-    give(kHammer);
-    run("tap Clip5.mv27\n" + use(kHammer, "Clip5.mv27.content.box1") + "wait 2000\n");
-    EXPECT_EQ(carried(kHammer), !othersDone);
+    give(item::Hammer);
+    run("tap Clip5.mv27\n" + use(item::Hammer, "Clip5.mv27.content.box1") + "wait 2000\n");
+    EXPECT_EQ(carried(item::Hammer), !othersDone);
     EXPECT_TRUE(ads().my.hammer3_hitted);
     EXPECT_TRUE(ads().inputEnabled());
   }
 
   enterWith([](game::MyVar& m) { m.HammerHitArr.set(1, true); m.HammerHitArr.set(3, true); });
   run("tap Clip5.mv27\nwait 1000\nexpect Clip5.mv27.content.label a3\n");
-  EXPECT_TRUE(carried(kHammer));
+  EXPECT_TRUE(carried(item::Hammer));
   EXPECT_TRUE(ads().inputEnabled());
   session->runtime.run([&] { ads().pieces.HammerTakeFun(); });
   run("tap Down_btn\ntap Clip5.mv27\nwait 1000\n");
-  EXPECT_FALSE(carried(kHammer));
+  EXPECT_FALSE(carried(item::Hammer));
 }
 
 // A record written half-way can make a reaction's stage skip further ahead: the hammer's last
@@ -174,10 +173,10 @@ TEST_F(RoomF4, AReactionThatSkipsAheadReleasesInput) {
     m.HammerHitArr.set(2, true);
     m.hookstick_hitted = true;
   });
-  give(kHammer);
-  run("tap Clip5.mv27\n" + use(kHammer, "Clip5.mv27.content.box1") + "wait 2000\n" +
+  give(item::Hammer);
+  run("tap Clip5.mv27\n" + use(item::Hammer, "Clip5.mv27.content.box1") + "wait 2000\n" +
       "expect Clip5.mv27.content.label a5\n");
-  EXPECT_FALSE(carried(kHammer));
+  EXPECT_FALSE(carried(item::Hammer));
   EXPECT_TRUE(ads().inputEnabled());
 }
 
@@ -197,7 +196,7 @@ TEST_F(RoomF4, TakingTheTapeOpensTheBoardCabinetAfterTheDelay) {
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 30\nexpect MyVar.tape1Num 1\nexpect Clip5.mv29.box.frame 1\n");
   EXPECT_TRUE(ads().inputEnabled());
-  EXPECT_TRUE(carried(kTape));
+  EXPECT_TRUE(carried(item::Tape));
   run("tap Clip5.mv29\nexpect Clip5.mv29.frame 2\ntap Down_btn\nexpect Clip5.mv29.box.frame 2\n");
 }
 
@@ -212,7 +211,7 @@ TEST_F(RoomF4, InputStaysBlockedUntilBothTheDelayAndTheTapesSpinHaveRun) {
   EXPECT_FALSE(ads().inputEnabled());
   run("tap Clip5.mv29\nexpect Clip5.mv29.frame 1\nwait 2000\n");
   EXPECT_TRUE(ads().inputEnabled());
-  EXPECT_TRUE(carried(kTape));
+  EXPECT_TRUE(carried(item::Tape));
   run("tap Clip5.mv29\nexpect Clip5.mv29.frame 2\n");
 }
 
@@ -232,7 +231,7 @@ TEST_F(RoomF4, LeavingBeforeTheDelayLeavesF2Alone) {
   run("wait 2500\nexpect frame f2\nexpect Clip3.mv12.frame 1\n");
   EXPECT_EQ(xray->hasHandler(platform::PointerEventType::Click, "bg_fun"), wiredBefore);
   EXPECT_TRUE(ads().inputEnabled());
-  EXPECT_TRUE(carried(kTape));
+  EXPECT_TRUE(carried(item::Tape));
 }
 
 // The slide viewer: the three slides in order, each looked at, show the clue; anything out of
@@ -242,9 +241,9 @@ TEST_F(RoomF4, TheSlidesShownInOrderGiveTheClue) {
   for (int item : {38, 37, 36}) give(item);
   run("tap Clip5.mv25\n");
 
-  run(use(37, "Clip5.mv25.box.box1") + "wait 150\n");
+  run(use(item::Slide2, "Clip5.mv25.box.box1") + "wait 150\n");
   run("expect Clip5.mv25.box.SlideNewpiece37.visible false\nexpect MyVar.SlideNewpieceCheckCount 0\n"
-      "expect " + md(37) + ".frame 1\n");
+      "expect " + md(item::Slide2) + ".frame 1\n");
 
   slide(36, true);
   run("expect MyVar.SlideNewpieceClueCount 1\nexpect MyVar.SlideClue false\n");
@@ -313,7 +312,7 @@ TEST_F(RoomF4, ThePumpLockOpensOnlyWithItsClueSeen) {
               "expect Clip5.mv28.content.frame 10\ntap Clip5.mv28.content.greenbottle1\n" + settle() +
               "expect MyVar.FrmArr[28] false\ntap Clip5.mv28.content.zoomlens\n" + settle() +
               "expect MyVar.FrmArr[28] true\nexpect MyVar.GreenbottleTakeArr[1] true\nexpect MyVar.zoomlensNum 1\n");
-  EXPECT_TRUE(carried(57) && carried(58));
+  EXPECT_TRUE(carried(item::GreenBottle1) && carried(item::ZoomLens));
   EXPECT_TRUE(ads().inputEnabled());
 }
 
@@ -403,7 +402,7 @@ TEST_F(RoomF4, TheBoardOpensOnlyWithTheClueSeen) {
   EXPECT_TRUE(ads().inputEnabled());
   for (int n : {2, 1, 3}) run("tap Clip5.mv29.content.acid" + std::to_string(n) + "\n" + settle());
   run("expect MyVar.AcidTakeCount 3\nexpect MyVar.FrmArr[29] true\n");
-  EXPECT_TRUE(carried(45) && carried(46) && carried(47));
+  EXPECT_TRUE(carried(item::Acid1) && carried(item::Acid2) && carried(item::Acid3));
 }
 
 // The room from the door to the last reward, with what other rooms give already carried.
@@ -413,14 +412,15 @@ TEST_F(RoomF4, TheRoomPlaysThroughToItsLastReward) {
     m.HammerHitArr.set(1, true);
     m.HammerHitArr.set(2, true);
   });
-  for (int item : {kHookStick, kHammer, kBrush, kWheeler, 38, 37, 36}) give(item);  // the slides in view
-  run(use(kWheeler, "Clip5.mv29.tapeBay.box1") + "wait 1000\ntap Clip5.mv29.tapeBay.tape1\n" + settle());
+  give({item::HookStick, item::Hammer, item::Brush, item::Wheeler});
+  give({item::Slide3, item::Slide2, item::Slide1});  // the slides in view
+  run(use(item::Wheeler, "Clip5.mv29.tapeBay.box1") + "wait 1000\ntap Clip5.mv29.tapeBay.tape1\n" + settle());
   run("tap Clip5.mv25\n");
   for (int item : {36, 37, 38}) slide(item, true);
-  run("tap Down_btn\ntap Clip5.mv26\n" + use(kBrush, "Clip5.mv26.content.box1") +
+  run("tap Down_btn\ntap Clip5.mv26\n" + use(item::Brush, "Clip5.mv26.content.box1") +
       "wait 500\ntap Clip5.mv26.content.pump1\n" + settle() + "tap Down_btn\n");
-  run("tap Clip5.mv27\n" + use(kHammer, "Clip5.mv27.content.box1") + "wait 700\n" +
-      use(kHookStick, "Clip5.mv27.content.box2") + "wait 800\ntap Clip5.mv27.content.wire1\n" + settle() +
+  run("tap Clip5.mv27\n" + use(item::Hammer, "Clip5.mv27.content.box1") + "wait 700\n" +
+      use(item::HookStick, "Clip5.mv27.content.box2") + "wait 800\ntap Clip5.mv27.content.wire1\n" + settle() +
       "tap Down_btn\n");
   run(pumpLockSet() + "wait 600\ntap Clip5.mv28.content.greenbottle1\n" + settle() +
       "tap Clip5.mv28.content.zoomlens\n" + settle() + "tap Down_btn\n");
@@ -433,7 +433,7 @@ TEST_F(RoomF4, TheRoomPlaysThroughToItsLastReward) {
   for (int n : {26, 27, 28, 29}) EXPECT_TRUE(ads().my.FrmArr.isTrue(n)) << n;
   EXPECT_TRUE(ads().my.SlideClue);
   for (int item : {14, 29, 36, 37, 38, 45, 46, 47, 55, 57, 58}) EXPECT_TRUE(carried(item)) << item;
-  for (int item : {kWheeler, kBrush, kHammer, kHookStick}) EXPECT_FALSE(carried(item)) << item;
+  for (int item : {item::Wheeler, item::Brush, item::Hammer, item::HookStick}) EXPECT_FALSE(carried(item)) << item;
   EXPECT_TRUE(ads().inputEnabled());
   run("expect Right_btn.visible true\ntap Right_btn\nexpect frame f2\n");
 }

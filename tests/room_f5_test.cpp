@@ -114,59 +114,33 @@ INSTANTIATE_TEST_SUITE_P(Stages, RoomF5Restore, ::testing::ValuesIn(kRestores), 
 // One slot per item use: a wrong item or none changes nothing and keeps the selection; the
 // right one records the use, takes the item from the bar and moves the stage on.
 TEST_F(RoomF5, ItemSlotsTakeOnlyTheirItem) {
-  struct Row {
-    const char* what;
-    std::function<void(game::MyVar&)> flags;
-    const char* open;
-    const char* slot;
-    int right, wrong;
-    std::function<bool(const game::MyVar&)> used;
-    const char* after;  // expected once the reaction has run
-  };
   const auto wrapCut = [](game::MyVar& m) {
     m.KnifeHitArr.set(2, true);
     m.knife2_hitted = true;
   };
-  const Row rows[] = {
-      {"tape on the torn note", [](game::MyVar&) {}, "Clip6.mv30", "Clip6.mv30.content.box1", 14, 3,
+  const SlotUse uses[] = {
+      {"tape on the torn note", [](game::MyVar&) {}, "Clip6.mv30", "Clip6.mv30.content.box1", item::Tape, item::Stand,
        [](const game::MyVar& m) { return m.tape1_hitted && m.NameClue2; }, "expect Clip6.mv30.content.label a2\n"},
-      {"stand up to the cabinet top", [](game::MyVar&) {}, "Clip6.mv32", "Clip6.mv32.content.box1", 3, 21,
-       [](const game::MyVar& m) { return m.StandHitArr.isTrue(1); }, "expect Clip6.mv32.content.label a3\n"},
-      {"knife through the wrap", [](game::MyVar&) {}, "Clip6.mv34", "Clip6.mv34.content.box1", 21, 57,
-       [](const game::MyVar& m) { return m.KnifeHitArr.isTrue(2); }, "expect Clip6.mv34.content.label a3\n"},
-      {"green bottle 1 in the cradle", wrapCut, "Clip6.mv34", "Clip6.mv34.content.box2", 57, 29,
+      {"stand up to the cabinet top", [](game::MyVar&) {}, "Clip6.mv32", "Clip6.mv32.content.box1", item::Stand,
+       item::Knife, [](const game::MyVar& m) { return m.StandHitArr.isTrue(1); },
+       "expect Clip6.mv32.content.label a3\n"},
+      {"knife through the wrap", [](game::MyVar&) {}, "Clip6.mv34", "Clip6.mv34.content.box1", item::Knife,
+       item::GreenBottle1, [](const game::MyVar& m) { return m.KnifeHitArr.isTrue(2); },
+       "expect Clip6.mv34.content.label a3\n"},
+      {"green bottle 1 in the cradle", wrapCut, "Clip6.mv34", "Clip6.mv34.content.box2", item::GreenBottle1, item::Wire,
        [](const game::MyVar& m) { return m.GreenbottleHitArr.isTrue(1); }, "expect Clip6.mv34.content.label a4\n"},
       {"wire into the port",
        [&](game::MyVar& m) {
          wrapCut(m);
          m.GreenbottleHitArr.set(1, true);
        },
-       "Clip6.mv34", "Clip6.mv34.content.box3", 29, 57, [](const game::MyVar& m) { return m.wire1_hitted; },
+       "Clip6.mv34", "Clip6.mv34.content.box3", item::Wire, item::GreenBottle1,
+       [](const game::MyVar& m) { return m.wire1_hitted; },
        "expect Clip6.mv34.content.label a6\nexpect Clip6.mv34.content.greenbottle2.visible true\n"},
-      {"hammer on the boards", [](game::MyVar&) {}, "Clip6.mv35", "Clip6.mv35.content.box1", 18, 21,
+      {"hammer on the boards", [](game::MyVar&) {}, "Clip6.mv35", "Clip6.mv35.content.box1", item::Hammer, item::Knife,
        [](const game::MyVar& m) { return m.HammerHitArr.isTrue(2); }, "expect Clip6.mv35.content.label a3\n"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    start();
-    enterF5();
-    row.flags(my());
-    give({row.right, row.wrong});
-    reenter();
-    run(std::string("tap ") + row.open + "\n");
-    const std::string wrong = md(row.wrong);
-    run("tap " + std::string(row.slot) + "\n");  // nothing selected
-    use(row.wrong, row.slot);
-    run("expect " + wrong + ".frame 2\n");
-    EXPECT_FALSE(row.used(my()));
-    EXPECT_EQ(carried(row.right), 1);
-    use(row.right, row.slot);
-    EXPECT_EQ(carried(row.right), 0);
-    EXPECT_EQ(carried(row.wrong), 1);
-    run("wait 2000\n" + std::string(row.after));
-    EXPECT_TRUE(row.used(my()));
-    EXPECT_TRUE(ads().inputEnabled());
-  }
+  for (const SlotUse& use : uses) expectSlotTakesOnlyItsItem(use);
 }
 
 // The stand, the knife and the hammer come back into the bar after their use here while they
@@ -229,10 +203,10 @@ TEST_F(RoomF5, ToolsComeBackOnceUnlessThisWasTheirLastUse) {
 // goes straight to its after-stage and hands the stand back then.
 TEST_F(RoomF5, StandUseCutOffBySavingIsHandedBackOnContinue) {
   enterF5();
-  give({3});
+  give({item::Stand});
   reenter();
   run("tap Clip6.mv32\n");
-  use(3, "Clip6.mv32.content.box1");
+  use(item::Stand, "Clip6.mv32.content.box1");
   run("wait 100\nbackground\nwait 100\n");
   ASSERT_FALSE(ads().inputEnabled());
   start();
@@ -240,7 +214,7 @@ TEST_F(RoomF5, StandUseCutOffBySavingIsHandedBackOnContinue) {
   run("tap loadbtn\nwait 100\nexpect frame f5\nexpect MyVar.TopCount 32\nexpect Clip6.mv32.content.label a3\nwait "
       "1000\n");
   EXPECT_TRUE(my().stand1_hitted);
-  EXPECT_EQ(carried(3), 1);
+  EXPECT_EQ(carried(item::Stand), 1);
   EXPECT_TRUE(ads().inputEnabled());
 }
 
@@ -296,7 +270,7 @@ TEST_F(RoomF5, LetterLockOpensOnThePatientNumberWithBothHalvesSeen) {
   const int targets[] = {11, 13, 4, 5, 7, 8};
   const char* letters[] = {"K", "M", "D", "E", "G", "H"};
   enterF5();
-  give({58});
+  give({item::ZoomLens});
   my().XrayClue1 = true;  // the second half, read through the lens, not yet
   reenter();
   run("tap Clip6.mv31\ntap Clip6.mv31.content.door1\nexpect Clip6.mv31.content.label a2\n");
@@ -308,7 +282,7 @@ TEST_F(RoomF5, LetterLockOpensOnThePatientNumberWithBothHalvesSeen) {
   }
   run("wait 1000\nexpect Clip6.mv31.content.label a2\n");
   EXPECT_FALSE(my().XrayDone);
-  EXPECT_EQ(carried(58), 1);
+  EXPECT_EQ(carried(item::ZoomLens), 1);
 
   // Reopening turns every dial back; with both halves seen the tap that completes the number
   // opens the lock, whichever dial it moves.
@@ -322,12 +296,12 @@ TEST_F(RoomF5, LetterLockOpensOnThePatientNumberWithBothHalvesSeen) {
   EXPECT_FALSE(ads().inputEnabled());
   EXPECT_TRUE(my().FrmArr.isTrue(2));
   EXPECT_TRUE(my().FrmArr.isTrue(12));
-  EXPECT_EQ(carried(58), 0);
+  EXPECT_EQ(carried(item::ZoomLens), 0);
   run("wait 1200\nexpect Clip6.mv31.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip6.mv31.content.lighter1\n" + settle() +
       "tap Down_btn\nexpect Clip6.mv31.box.lighter1.visible false\n");
-  EXPECT_EQ(carried(60), 1);
+  EXPECT_EQ(carried(item::Lighter1), 1);
   EXPECT_TRUE(my().FrmArr.isTrue(31));
   run("tap Clip6.mv31\nexpect MyVar.TopCount 0\n");
   // The film of "f2" and the lens spot of "main" no longer open.

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "game/inventory/inventory_bar.h"
+#include "game/inventory/items.h"
 #include "game/inventory/multi_piece.h"
 #include "game_fixture.h"
 #include "platform/runtime.h"
 
+namespace item = game::item;  // the items by name, as the content names them
 using Flags = std::function<void(game::MyVar&)>;
 
 // A close-up built from a record's flags alone: `script` checks the room look, opens the
@@ -21,6 +23,17 @@ struct Restore {
 };
 inline void PrintTo(const Restore& restore, std::ostream* out) { *out << restore.name; }
 inline std::string restoreName(const ::testing::TestParamInfo<Restore>& info) { return info.param.name; }
+
+// One item use of a slot, for RoomFixture::expectSlotTakesOnlyItsItem.
+struct SlotUse {
+  const char* what;
+  Flags flags;
+  const char* open;  // the hotspot to open first, "" for a slot in the room view
+  const char* slot;
+  int right, wrong;
+  std::function<bool(const game::MyVar&)> used;
+  const char* after;  // expected once the reaction has run
+};
 
 // A new game with items put straight into the bar, as the room that gives them would have.
 class BarFixture : public GameFixture {
@@ -76,6 +89,28 @@ class RoomFixture : public BarFixture {
       if (flags) flags(ads().my);
       ads().gotoAndStop(room);
     });
+  }
+  // A wrong item or none changes nothing and keeps the selection; the right one records the
+  // use, takes the item from the bar and moves the stage on, leaving input free.
+  void expectSlotTakesOnlyItsItem(const SlotUse& use) {
+    SCOPED_TRACE(use.what);
+    start();
+    enterWith(use.flags);
+    give({use.right, use.wrong});
+    if (*use.open) run(std::string("tap ") + use.open + "\n");
+    const std::string slot = std::string("tap ") + use.slot + "\n";
+    run(slot);  // nothing selected
+    select(use.wrong);
+    run(slot + "expect " + md(use.wrong) + ".frame 2\n");
+    EXPECT_FALSE(use.used(my()));
+    EXPECT_EQ(carried(use.right), 1);
+    select(use.right);
+    run(slot);
+    EXPECT_TRUE(use.used(my()));
+    EXPECT_EQ(carried(use.right), 0);
+    EXPECT_EQ(carried(use.wrong), 1);
+    run("wait 2000\n" + std::string(use.after));
+    EXPECT_TRUE(ads().inputEnabled());
   }
   // The close-up comes back at the stage its flags call for, and input is free there.
   void expectRestored(const Restore& restore) {

@@ -95,7 +95,7 @@ TEST_F(RoomMain, TeethAndTinctureAreTakenOnceAndStayGone) {
   newGame();
   run("tap Clip1.teeth1\n" + settle() + "tap Clip1.tincture\n" + settle() + "expect MyVar.TeethTakeArr[1] true\n"
       "expect MyVar.tinctureNum 1\n");
-  EXPECT_TRUE(carried(6) && carried(7));
+  EXPECT_TRUE(carried(item::Teeth1) && carried(item::Tincture));
   reenter();
   run("expect Clip1.teeth1.visible false\nexpect Clip1.tincture.visible false\n");
 }
@@ -105,7 +105,7 @@ TEST_F(RoomMain, SlotsRefuseAWrongItemAndKeepTheSelection) {
   newGame();
   ads().my.OpenArr.set(7, true);
   reenter();
-  give({6});
+  give({item::Teeth1});
   struct Slot {
     const char* open;
     const char* slot;
@@ -114,11 +114,11 @@ TEST_F(RoomMain, SlotsRefuseAWrongItemAndKeepTheSelection) {
                         Slot{"Clip1.mv3", "Clip1.mv3.content.box1"}, Slot{nullptr, "Clip1.mv4.box1"}}) {
     if (s.open) run(std::string("tap ") + s.open + "\n");
     run(std::string("tap ") + s.slot + "\n");  // nothing selected
-    select(6);
+    select(item::Teeth1);
     run(std::string("tap ") + s.slot + "\nexpect pannals.content.md6.frame 2\n");
-    EXPECT_TRUE(carried(6)) << s.slot;
+    EXPECT_TRUE(carried(item::Teeth1)) << s.slot;
     EXPECT_TRUE(ads().inputEnabled()) << s.slot;
-    select(6);  // let go
+    select(item::Teeth1);  // let go
     if (s.open) run("tap Down_btn\n");
   }
   const auto& m = ads().my;
@@ -127,12 +127,12 @@ TEST_F(RoomMain, SlotsRefuseAWrongItemAndKeepTheSelection) {
 
 TEST_F(RoomMain, SteelRodTurnsBothLatchesThenTheBatteryFinishesTheCabinet) {
   newGame();
-  give({43});
+  give({item::SteelRod});
   run("tap Clip1.mv1\ntap Clip1.mv1.content.open7door\nexpect MyVar.OpenArr[7] true\n"
       "expect Clip1.mv1.content.label a2\n");
-  select(43);
+  select(item::SteelRod);
   run("tap Clip1.mv1.content.box1\nexpect MyVar.steelrod_hitted true\n");
-  EXPECT_FALSE(carried(43));
+  EXPECT_FALSE(carried(item::SteelRod));
   EXPECT_FALSE(ads().inputEnabled());
   // Iris 0.7 s, a pause of 0.8 s, the first latch 0.7 s; then the rod moves to the second.
   run("wait 2220\n");
@@ -146,7 +146,7 @@ TEST_F(RoomMain, SteelRodTurnsBothLatchesThenTheBatteryFinishesTheCabinet) {
   run("wait 1200\nexpect Clip1.mv1.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip1.mv1.content.battery\n" + settle() + "expect MyVar.batteryNum 1\nexpect MyVar.FrmArr[1] true\n");
-  EXPECT_TRUE(carried(44));
+  EXPECT_TRUE(carried(item::Battery));
   run("tap Down_btn\nexpect Clip1.mv1.box.frame 3\nexpect Clip1.mv1.box.battery.visible false\n"
       "tap Clip1.mv1\nexpect Clip1.mv1.frame 1\n");
 }
@@ -186,29 +186,29 @@ TEST_F(RoomMain, ReactionsLandingOnATakenRewardReleaseInput) {
 
 TEST_F(RoomMain, FlaskOneDistilsIntoFlaskTwo) {
   newGame();
-  give({22});
+  give({item::Flask1});
   run("tap Clip1.mv3\n");
-  select(22);
+  select(item::Flask1);
   run("tap Clip1.mv3.content.box1\nexpect MyVar.FlaskHitArr[1] true\n");
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 1400\nexpect Clip1.mv3.content.label a3\n");
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip1.mv3.content.flask2\n" + settle() + "expect MyVar.FlaskTakeArr[2] true\nexpect MyVar.FrmArr[3] true\n"
       "expect Clip1.mv3.content.fk1.visible false\n");
-  EXPECT_TRUE(carried(20));
-  EXPECT_FALSE(carried(22));
+  EXPECT_TRUE(carried(item::Flask2));
+  EXPECT_FALSE(carried(item::Flask1));
 }
 
 // Lens placed, carried over the film: a tap away from the number zooms without the clue, a
 // second tap zooms back, a tap on the number (through the clue spot lying over the film) finds it.
 TEST_F(RoomMain, ZoomLensSearchesTheFilmForTheNumber) {
   newGame();
-  give({58});
+  give({item::ZoomLens});
   run("tap Clip1.mv2\n");
-  select(58);
+  select(item::ZoomLens);
   run("tap Clip1.mv2.content.box1\nwait 400\nexpect Clip1.mv2.content.label a2\nexpect MyVar.zoomlens_hitted true\n");
   EXPECT_TRUE(ads().inputEnabled());
-  EXPECT_FALSE(carried(58));
+  EXPECT_FALSE(carried(item::ZoomLens));
   platform::DisplayObject& film = at("Clip1.mv2.content.bg");
   run("move 100 100\ntapxy 200 300\nwait 500\nexpect Clip1.mv2.content.lens.x 366\n");
   EXPECT_DOUBLE_EQ(film.scaleX, 1);  // lens and film wait for the lens to be taken
@@ -226,7 +226,7 @@ TEST_F(RoomMain, ZoomLensSearchesTheFilmForTheNumber) {
   // Left unsolved: the lens comes back, and the next opening asks for it again.
   run("tap Down_btn\n" + settle() + "expect MyVar.zoomlens_hitted false\ntap Clip1.mv2\n"
       "expect Clip1.mv2.content.frame 1\n");
-  EXPECT_TRUE(carried(58));
+  EXPECT_TRUE(carried(item::ZoomLens));
 }
 
 // Leaving while the film is still zooming: the zoom's end and the lens must not reach the
@@ -236,30 +236,30 @@ TEST_F(RoomMain, LeavingDuringTheZoomTouchesNothingLeftBehind) {
   ads().my.zoomlens_hitted = true;
   run("tap Clip1.mv2\ntap Clip1.mv2.content.lens\ntapxy 322 142\nwait 200\ntap Down_btn\n"
       "expect Clip1.mv2.frame 1\nmove 300 300\nwait 600\ntapxy 250 360\n" + settle());
-  EXPECT_TRUE(carried(58));
+  EXPECT_TRUE(carried(item::ZoomLens));
   EXPECT_TRUE(ads().inputEnabled());
   run("tap Clip1.mv2\nexpect Clip1.mv2.content.frame 1\nexpect Clip1.mv2.content.bg.x -6\n");
 }
 
 TEST_F(RoomMain, StandThenBottleMakeTheBedsideCabinetLiveAtOnce) {
   newGame();
-  give({3, 33});
+  give({item::Stand, item::GlucoseBottle2});
   // The stand's third place takes it only after the other two; the bottle only after the stand.
-  select(3);
+  select(item::Stand);
   run("tap Clip1.mv4.box1\nexpect pannals.content.md3.frame 2\n");
-  select(33);
+  select(item::GlucoseBottle2);
   run("tap Clip1.mv4.box1\nexpect pannals.content.md33.frame 2\n");
-  select(33);
+  select(item::GlucoseBottle2);
   ads().my.StandHitArr.set(1, true);
   ads().my.StandHitArr.set(2, true);
-  select(3);
+  select(item::Stand);
   run("tap Clip1.mv4.box1\nexpect MyVar.StandHitArr[3] true\nwait 500\nexpect Clip1.mv4.ncNew1.alpha 1\n"
       "expect MyVar.stand3_hitted true\ntap Clip1.mv4.box\nexpect Clip1.mv4.frame 1\n");
-  EXPECT_FALSE(carried(3));  // all three places used: the stand is gone for good
+  EXPECT_FALSE(carried(item::Stand));  // all three places used: the stand is gone for good
   EXPECT_TRUE(ads().inputEnabled());
-  select(33);
+  select(item::GlucoseBottle2);
   run("tap Clip1.mv4.box1\nwait 500\nexpect Clip1.mv4.ncNew2.alpha 1\n");
-  EXPECT_FALSE(carried(33));
+  EXPECT_FALSE(carried(item::GlucoseBottle2));
   // The cabinet's door now stands ajar and it alone opens the close-up: neither the blank wall
   // nor the bottle and the clamp at the stand's top take the tap.
   run("expect Clip1.mv4.box.frame 2\ntapxy 250 360\ntapxy 200 290\ntapxy 221 262\nexpect Clip1.mv4.frame 1\n"
@@ -271,7 +271,7 @@ TEST_F(RoomMain, StandThenBottleMakeTheBedsideCabinetLiveAtOnce) {
 // The locker's shapes open only with the slide clue seen, on whichever tap completes them.
 TEST_F(RoomMain, LockerOpensOnTheCompletingTapOnlyWithTheSlideClue) {
   newGame();
-  give({36, 37, 38});
+  give({item::Slide1, item::Slide2, item::Slide3});
   auto dial = [this](int k, int taps) {
     for (int t = 0; t < taps; ++t) run("tap Clip1.mv5.content.d" + std::to_string(k) + "\n");
   };
@@ -289,7 +289,7 @@ TEST_F(RoomMain, LockerOpensOnTheCompletingTapOnlyWithTheSlideClue) {
   dial(3, 1);
   dial(2, 5);  // the middle dial completes the setting
   run("expect MyVar.SlideDone true\nexpect MyVar.FrmArr[25] true\n");
-  EXPECT_FALSE(carried(36) || carried(37) || carried(38));
+  EXPECT_FALSE(carried(item::Slide1) || carried(item::Slide2) || carried(item::Slide3));
   EXPECT_FALSE(ads().inputEnabled());
   run("wait 1000\nexpect Clip1.mv5.content.label a4\n");
   EXPECT_TRUE(ads().inputEnabled());

@@ -11,7 +11,7 @@ class SlideHolderPageTest : public PageFixture {
     for (int p = 1; p <= 3; ++p) m.SlidepieceHitArr.set(p, true);
     m.SlidepieceHitCount = 3;
     m.slidesNum = 1;
-    give({35});
+    give({item::SlideHolder});
     give(items);
   }
   void openHolder() { run("tap pannals.content.md35\nexpect panel.frame 12\n"); }
@@ -31,12 +31,12 @@ TEST_F(SlideHolderPageTest, PiecesFillThePositionsInOrderAndTheLastTakesTheItem)
   for (int p = 1; p <= 3; ++p) {
     SCOPED_TRACE(p);
     run("expect " + position(p) + ".visible false\n");
-    select(34);
+    select(item::SlidePiece);
     run("tap panel.page.box1\nexpect " + position(p) + ".visible true\nexpect MyVar.SlidepieceHitArr[" +
         std::to_string(p) + "] true\n");
     EXPECT_EQ(ads().my.SlidepieceCount, 3 - p);
     if (p < 3) run("expect pannals.content.md34.txt.stext.text " + std::to_string(3 - p) + "\n");
-    EXPECT_EQ(carried(34), p < 3);
+    EXPECT_EQ(carried(item::SlidePiece), p < 3);
     EXPECT_TRUE(ads().inputEnabled());
   }
   run("expect panel.frame 12\n");
@@ -57,7 +57,7 @@ TEST_F(SlideHolderPageTest, EachPositionTakesOnlyItsOwnTreatment) {
       select(other);
     }
     // No prepared slide can be taken before all three are treated.
-    EXPECT_FALSE(carried(36));
+    EXPECT_FALSE(carried(item::Slide1));
     select(treatment[p]);
     run("tap " + position(p) + "\n");
     EXPECT_FALSE(carried(treatment[p]));
@@ -68,7 +68,7 @@ TEST_F(SlideHolderPageTest, EachPositionTakesOnlyItsOwnTreatment) {
   }
   EXPECT_TRUE(ads().my.InjectionHitArr.isTrue(2) && ads().my.ToothHitArr.isTrue(2) && ads().my.ToothHitArr.isTrue(3));
   run("tap " + position(1) + ".slidepiece4\n");
-  EXPECT_TRUE(carried(36));
+  EXPECT_TRUE(carried(item::Slide1));
 }
 
 // Opening the page with all three treated shows every position on "a3", whose own step asks
@@ -84,14 +84,14 @@ TEST_F(SlideHolderPageTest, ReopenedAfterTheTreatmentsItOffersTheSlidesAndTheLas
   EXPECT_TRUE(ads().inputEnabled());
   for (int p = 1; p <= 3; ++p) run("expect " + position(p) + ".frame 15\n");
   run("tap " + position(2) + ".slidepiece5\nexpect " + position(2) + ".slidepiece5.visible false\n");
-  EXPECT_TRUE(carried(37));
+  EXPECT_TRUE(carried(item::Slide2));
   run("wait 900\nexpect panel.frame 12\nexpect pannals.content.md35.bb.slidepiece2.visible false\n");
   run("tap panel.btn\nexpect panel.frame 1\n");
   openHolder();
   run("expect " + position(2) + ".slidepiece5.visible false\n");
   run("tap " + position(1) + ".slidepiece4\nwait 900\nexpect panel.frame 12\n");
   run("tap " + position(3) + ".slidepiece6\n");
-  EXPECT_TRUE(carried(36) && carried(37) && carried(38));
-  EXPECT_FALSE(carried(35));
+  EXPECT_TRUE(carried(item::Slide1) && carried(item::Slide2) && carried(item::Slide3));
+  EXPECT_FALSE(carried(item::SlideHolder));
   run("wait 520\nexpect panel.frame 1\n");
 }

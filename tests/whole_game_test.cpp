@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/inventory/items.h"
 #include "game/shell/game_clock.h"
 #include "game_fixture.h"
 #include "platform/display/stage.h"
@@ -16,6 +17,8 @@
 // The whole game from the menu to the end page, as tests/scripts/whole_game.txt plays it.
 
 namespace {
+
+namespace item = game::item;
 
 // One "## " group of the script: a step of the walkthrough, ending at a milestone.
 struct Step {
@@ -72,66 +75,66 @@ struct ItemLife {
 };
 
 const std::vector<ItemLife> kItems = {
-    {1, {"spoon1Num"}, {"spoon1_hitted"}},
-    {2, {"cap1Num"}, {"TubeTakeArr[2]"}},
-    {3, {"stand1Num"}, {"StandHitArr[1]", "StandHitArr[2]", "StandHitArr[3]"}},
-    {4, {"steel1Num"}, {"steel1_hitted"}},
-    {5, {"CutterTakeArr[1]"}, {"CutterHitArr[1]"}},
-    {6, {"TeethTakeArr[1]"}, {"ToothHitArr[3]"}},
-    {7, {"tinctureNum"}, {"tincture_hitted"}},
-    {8, {"wheel1Num"}, {"wheel1_hitted"}},
-    {9, {"InjectionTakeArr[1]"}, {"InjectionHitArr[1]"}},
-    {11, {"KeyTakeArr[1]"}, {"KeyHitArr[1]"}},
-    {12, {"book1Num"}, {"NameDone"}},
-    {13, {"wheeler1Num"}, {"wheeler1_hitted"}},
-    {14, {"tape1Num"}, {"tape1_hitted"}},
-    {15, {"GulcosebottleTakeArr[1]"}, {"GulcosebottleTakeArr[2]"}},
-    {16, {"keyrodNum"}, {"KeyTakeArr[2]"}},
-    {17, {"KeyTakeArr[2]"}, {"KeyHitArr[2]"}},
-    {18, {"hammerNum"}, {"HammerHitArr[1]", "HammerHitArr[2]", "HammerHitArr[3]"}},
-    {19, {"HookpieceTakeArr[1]"}, {"HookpieceHitTakeArr[1]"}},
-    {20, {"FlaskTakeArr[2]"}, {"FlaskHitArr[2]"}},
-    {21, {"knifeNum"}, {"KnifeHitArr[1]", "KnifeHitArr[2]"}},
-    {22, {"FlaskTakeArr[1]"}, {"FlaskHitArr[1]"}},
-    {23, {"HookpieceTakeArr[2]"}, {"hookstickNum"}},
-    {24, {"hookstickNum"}, {"hookstick_hitted"}},
-    {25, {"card1Num"}, {"xray1Num"}},
-    {26, {"bpmachineNum"}, {"OpenArr[10]"}},
-    {27, {"xray1Num"}, {"xray1_hitted"}},
-    {28, {"weight1Num"}, {"weight1_hitted"}},
-    {29, {"wire1Num"}, {"wire1_hitted"}},
-    {30, {"cloth1Num"}, {"cloth1_hitted"}},
-    {31, {"TeethTakeArr[2]"}, {"ToothHitArr[2]"}},
-    {32, {"InjectionTakeArr[2]"}, {"InjectionHitArr[2]"}},
-    {33, {"GulcosebottleTakeArr[2]"}, {"GulcosebottleHitArr[1]"}},
-    {35, {"slidesNum"}, {"SlidepieceTakeArr[4]", "SlidepieceTakeArr[5]", "SlidepieceTakeArr[6]"}},
-    {36, {"SlidepieceTakeArr[4]"}, {"SlideDone"}},
-    {37, {"SlidepieceTakeArr[5]"}, {"SlideDone"}},
-    {38, {"SlidepieceTakeArr[6]"}, {"SlideDone"}},
-    {39, {"TabletTakeArr[1]"}, {"TabletHitArr[1]"}},
-    {40, {"TabletTakeArr[2]"}, {"TabletHitArr[2]"}},
-    {41, {"TabletTakeArr[3]"}, {"TabletHitArr[3]"}},
-    {42, {"stethoscopeNum"}, {"steelrodNum"}},
-    {43, {"steelrodNum"}, {"steelrod_hitted"}},
-    {44, {"batteryNum"}, {"battery_hitted"}},
-    {45, {"AcidTakeArr[1]"}, {"AcidHitArr[2]"}},
-    {46, {"AcidTakeArr[2]"}, {"AcidHitArr[1]"}},
-    {47, {"AcidTakeArr[3]"}, {"AcidHitArr[3]"}},
-    {48, {"flask2_hitted"}, {"FlaskTakeArr[3]"}},
-    {49, {"FlaskTakeArr[3]"}, {"FlaskHitArr[3]"}},
-    {50, {"CutterTakeArr[2]"}, {"CutterHitArr[2]"}},
-    {51, {"brush1Num"}, {"brush1_hitted"}},
-    {52, {"lensboxNum"}, {"LensTakeCount=2"}},
-    {54, {"plaster1Num"}, {"plaster1_hitted"}},
-    {55, {"PumpTakeArr[1]"}, {"PumpTakeArr[2]"}},
-    {56, {"PumpTakeArr[2]"}, {"pump1_hitted"}},
-    {57, {"GreenbottleTakeArr[1]"}, {"GreenbottleHitArr[1]"}},
-    {58, {"zoomlensNum"}, {"XrayDone"}, {"zoomlens_hitted"}},
-    {59, {"GreenbottleTakeArr[2]"}, {"GreenbottleTakeArr[3]"}},
-    {60, {"LighterTakeArr[1]"}, {"LighterTakeArr[2]"}},
-    {61, {"LighterTakeArr[2]"}, {"LighterHitArr[1]"}},
-    {62, {"GreenbottleTakeArr[3]"}, {"GreenbottleHitArr[2]"}},
-    {63, {"gasfillerNum"}, {"gasfiller_hitted"}},
+    {item::Spoon, {"spoon1Num"}, {"spoon1_hitted"}},
+    {item::Cap, {"cap1Num"}, {"TubeTakeArr[2]"}},
+    {item::Stand, {"stand1Num"}, {"StandHitArr[1]", "StandHitArr[2]", "StandHitArr[3]"}},
+    {item::Steel, {"steel1Num"}, {"steel1_hitted"}},
+    {item::Cutter, {"CutterTakeArr[1]"}, {"CutterHitArr[1]"}},
+    {item::Teeth1, {"TeethTakeArr[1]"}, {"ToothHitArr[3]"}},
+    {item::Tincture, {"tinctureNum"}, {"tincture_hitted"}},
+    {item::Wheel, {"wheel1Num"}, {"wheel1_hitted"}},
+    {item::Injection, {"InjectionTakeArr[1]"}, {"InjectionHitArr[1]"}},
+    {item::Key1, {"KeyTakeArr[1]"}, {"KeyHitArr[1]"}},
+    {item::Book, {"book1Num"}, {"NameDone"}},
+    {item::Wheeler, {"wheeler1Num"}, {"wheeler1_hitted"}},
+    {item::Tape, {"tape1Num"}, {"tape1_hitted"}},
+    {item::GlucoseBottle, {"GulcosebottleTakeArr[1]"}, {"GulcosebottleTakeArr[2]"}},
+    {item::KeyRod, {"keyrodNum"}, {"KeyTakeArr[2]"}},
+    {item::Key2, {"KeyTakeArr[2]"}, {"KeyHitArr[2]"}},
+    {item::Hammer, {"hammerNum"}, {"HammerHitArr[1]", "HammerHitArr[2]", "HammerHitArr[3]"}},
+    {item::HookPiece1, {"HookpieceTakeArr[1]"}, {"HookpieceHitTakeArr[1]"}},
+    {item::Flask2, {"FlaskTakeArr[2]"}, {"FlaskHitArr[2]"}},
+    {item::Knife, {"knifeNum"}, {"KnifeHitArr[1]", "KnifeHitArr[2]"}},
+    {item::Flask1, {"FlaskTakeArr[1]"}, {"FlaskHitArr[1]"}},
+    {item::HookPiece2, {"HookpieceTakeArr[2]"}, {"hookstickNum"}},
+    {item::HookStick, {"hookstickNum"}, {"hookstick_hitted"}},
+    {item::Card, {"card1Num"}, {"xray1Num"}},
+    {item::BpMachine, {"bpmachineNum"}, {"OpenArr[10]"}},
+    {item::Film, {"xray1Num"}, {"xray1_hitted"}},
+    {item::Weight, {"weight1Num"}, {"weight1_hitted"}},
+    {item::Wire, {"wire1Num"}, {"wire1_hitted"}},
+    {item::Cloth, {"cloth1Num"}, {"cloth1_hitted"}},
+    {item::Teeth2, {"TeethTakeArr[2]"}, {"ToothHitArr[2]"}},
+    {item::Injection2, {"InjectionTakeArr[2]"}, {"InjectionHitArr[2]"}},
+    {item::GlucoseBottle2, {"GulcosebottleTakeArr[2]"}, {"GulcosebottleHitArr[1]"}},
+    {item::SlideHolder, {"slidesNum"}, {"SlidepieceTakeArr[4]", "SlidepieceTakeArr[5]", "SlidepieceTakeArr[6]"}},
+    {item::Slide1, {"SlidepieceTakeArr[4]"}, {"SlideDone"}},
+    {item::Slide2, {"SlidepieceTakeArr[5]"}, {"SlideDone"}},
+    {item::Slide3, {"SlidepieceTakeArr[6]"}, {"SlideDone"}},
+    {item::Tablet1, {"TabletTakeArr[1]"}, {"TabletHitArr[1]"}},
+    {item::Tablet2, {"TabletTakeArr[2]"}, {"TabletHitArr[2]"}},
+    {item::Tablet3, {"TabletTakeArr[3]"}, {"TabletHitArr[3]"}},
+    {item::Stethoscope, {"stethoscopeNum"}, {"steelrodNum"}},
+    {item::SteelRod, {"steelrodNum"}, {"steelrod_hitted"}},
+    {item::Battery, {"batteryNum"}, {"battery_hitted"}},
+    {item::Acid1, {"AcidTakeArr[1]"}, {"AcidHitArr[2]"}},
+    {item::Acid2, {"AcidTakeArr[2]"}, {"AcidHitArr[1]"}},
+    {item::Acid3, {"AcidTakeArr[3]"}, {"AcidHitArr[3]"}},
+    {item::NewFlask, {"flask2_hitted"}, {"FlaskTakeArr[3]"}},
+    {item::Flask3, {"FlaskTakeArr[3]"}, {"FlaskHitArr[3]"}},
+    {item::Cutter2, {"CutterTakeArr[2]"}, {"CutterHitArr[2]"}},
+    {item::Brush, {"brush1Num"}, {"brush1_hitted"}},
+    {item::LensBox, {"lensboxNum"}, {"LensTakeCount=2"}},
+    {item::Plaster, {"plaster1Num"}, {"plaster1_hitted"}},
+    {item::Pump1, {"PumpTakeArr[1]"}, {"PumpTakeArr[2]"}},
+    {item::Pump2, {"PumpTakeArr[2]"}, {"pump1_hitted"}},
+    {item::GreenBottle1, {"GreenbottleTakeArr[1]"}, {"GreenbottleHitArr[1]"}},
+    {item::ZoomLens, {"zoomlensNum"}, {"XrayDone"}, {"zoomlens_hitted"}},
+    {item::GreenBottle2, {"GreenbottleTakeArr[2]"}, {"GreenbottleTakeArr[3]"}},
+    {item::Lighter1, {"LighterTakeArr[1]"}, {"LighterTakeArr[2]"}},
+    {item::Lighter2, {"LighterTakeArr[2]"}, {"LighterHitArr[1]"}},
+    {item::GreenBottle3, {"GreenbottleTakeArr[3]"}, {"GreenbottleHitArr[2]"}},
+    {item::GasFiller, {"gasfillerNum"}, {"gasfiller_hitted"}},
 };
 
 // The counted items: pieces taken, pieces placed, and the count the bar shows.
@@ -143,10 +146,10 @@ struct CountedLife {
 };
 
 const std::vector<CountedLife> kCounted = {
-    {10, "TubeTakeArr", 3, "TubeHitCount", "TubeCount"},
+    {item::Tube, "TubeTakeArr", 3, "TubeHitCount", "TubeCount"},
     // Elements 4 to 6 of this array are the prepared slides, items of their own.
-    {34, "SlidepieceTakeArr", 3, "SlidepieceHitCount", "SlidepieceCount"},
-    {53, "LensTakeArr", 2, "LensHitCount", "LensCount"},
+    {item::SlidePiece, "SlidepieceTakeArr", 3, "SlidepieceHitCount", "SlidepieceCount"},
+    {item::Lens, "LensTakeArr", 2, "LensHitCount", "LensCount"},
 };
 
 class WholeGame : public GameFixture {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/navigation/hotspot_clip.h"
+#include "game/rooms/f1/f1_room.h"
+#include "game/rooms/f4/f4_room.h"
 #include "game/shell/main_timeline.h"
 
 namespace game {
@@ -158,11 +160,9 @@ void MultiPiece::SlidepieceVis() {
 
 namespace {
 
-// The open close-up's child `name` when the view is `label` and close-up `closeUp` is open.
-platform::Clip* openContent(MainTimeline& ads, const char* label, int closeUp, const char* name) {
-  const RoomInfo* room = ads.nav.currentRoom();
-  if (!room || std::string(room->label) != label) return nullptr;
-  HotspotClip* spot = ads.nav.hotspot(closeUp);
+// Close-up `closeUp`'s child `name` while it is open in the room on screen.
+platform::Clip* openContent(MainTimeline& ads, int closeUp, const char* name) {
+  HotspotClip* spot = ads.nav.hotspot(closeUp);  // found only while its room is on screen
   if (!spot || spot->currentFrame() != 2) return nullptr;
   return spot->findClip(name);
 }
@@ -170,7 +170,7 @@ platform::Clip* openContent(MainTimeline& ads, const char* label, int closeUp, c
 }  // namespace
 
 void MultiPiece::SlideNewpieceHitChkFun() {
-  platform::Clip* box = openContent(ads_, "f4", 25, "box");
+  platform::Clip* box = openContent(ads_, f4::kSlideViewer, "box");
   if (!box || box->currentLabel() != "a1") return;
   MyVar& m = ads_.my;
   ItemClip* offered = ads_.bar.anothermov.get();
@@ -198,7 +198,7 @@ void MultiPiece::SlidesAddFun() {
 }
 
 void MultiPiece::TabletHitChkFun() {
-  platform::Clip* boxes = openContent(ads_, "f1", 7, "boxes");
+  platform::Clip* boxes = openContent(ads_, f1::kTubeRack, "boxes");
   if (!boxes || boxes->currentLabel() != "a4") return;
   MyVar& m = ads_.my;
   ItemClip* offered = ads_.bar.anothermov.get();

@@ -97,7 +97,7 @@ void Navigation::Bg_Fun(int roomIndex) {
   if (!box) return;  // the room is not on screen: nothing to make live
   const RoomInfo& room = kRooms[roomIndex - 1];
   const MyVar& my = ads_.my;
-  for (const CloseUp& closeUp : room.closeUps()) {
+  for (const CloseUp& closeUp : room.closeUps) {
     auto* spot = dynamic_cast<HotspotClip*>(box->findClip(closeUp.hotspot));
     if (!spot) continue;
     spot->tabEnabled = false;

@@ -2,27 +2,32 @@
 
 #include <algorithm>
 
-#include "game/rooms/room_classes.h"
+#include "game/rooms/f1/f1_room.h"
+#include "game/rooms/f2/f2_room.h"
+#include "game/rooms/f3/f3_room.h"
+#include "game/rooms/f4/f4_room.h"
+#include "game/rooms/f5/f5_room.h"
+#include "game/rooms/main/main_room.h"
 
 namespace game {
 
 const RoomInfo kRooms[6] = {
-    {1, 4, "main", "Clip1", mainCloseUps, "f1", nullptr},
-    {2, 5, "f1", "Clip2", f1CloseUps, "f2", "main"},
-    {3, 6, "f2", "Clip3", f2CloseUps, "f3", "f1"},
-    {4, 7, "f3", "Clip4", f3CloseUps, "f5", "f2"},
-    {5, 8, "f4", "Clip5", f4CloseUps, "f2", nullptr},
-    {6, 9, "f5", "Clip6", f5CloseUps, nullptr, "f3"},
+    {1, 4, "main", "Clip1", main_room::kCloseUps, "f1", nullptr},
+    {2, 5, "f1", "Clip2", f1::kCloseUps, "f2", "main"},
+    {3, 6, "f2", "Clip3", f2::kCloseUps, "f3", "f1"},
+    {4, 7, "f3", "Clip4", f3::kCloseUps, "f5", "f2"},
+    {5, 8, "f4", "Clip5", f4::kCloseUps, "f2", nullptr},
+    {6, 9, "f5", "Clip6", f5::kCloseUps, nullptr, "f3"},
 };
 
 const CloseUp* RoomInfo::closeUp(int number) const {
-  for (const CloseUp& c : closeUps())
+  for (const CloseUp& c : closeUps)
     if (c.number == number) return &c;
   return nullptr;
 }
 
 const CloseUp* RoomInfo::closeUpNamed(const std::string& hotspot) const {
-  for (const CloseUp& c : closeUps())
+  for (const CloseUp& c : closeUps)
     if (hotspot == c.hotspot) return &c;
   return nullptr;
 }
@@ -48,7 +53,7 @@ const RoomInfo* roomOfCloseUp(int closeUp) {
 int highestCloseUp() {
   int highest = 0;
   for (const auto& r : kRooms)
-    for (const CloseUp& c : r.closeUps()) highest = std::max(highest, c.number);
+    for (const CloseUp& c : r.closeUps) highest = std::max(highest, c.number);
   return highest;
 }
 

@@ -11,7 +11,7 @@ struct RoomInfo {
   int frame;              // main-timeline frame 4..9
   const char* label;
   const char* container;  // Clip1..Clip6
-  std::span<const CloseUp> (*closeUps)();  // the room's own list, kept beside its content
+  std::span<const CloseUp> closeUps;  // the list at the end of the room's header
   const char* right;      // label the Right arrow leads to, or nullptr
   const char* left;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/inventory/items.h"
 #include "game/navigation/room_table.h"
 #include "game/shell/flag_array.h"
 

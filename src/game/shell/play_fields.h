@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/inventory/items.h"
 #include "platform/time/virtual_clock.h"
 
 namespace game {
@@ -22,7 +23,7 @@ struct PlayFields {
   std::string min = "0", sec = "0";
   int score = 0;
   std::vector<int> array;  // inventory order: item numbers, newest first
-  int total = 63;          // number of item clips
+  int total = item::kCount;  // number of item clips
   bool bg_mut = false, ef_mut = false, mutStart = false;
   bool adStatus = false, hasWifi = false, hasMobile = false;
   // Advert cards in front of the game, each set and cleared by its own service's events and

@@ -4,7 +4,7 @@
 #include "game/rooms/patterns/content_clip.h"
 #include "game/shell/play_context.h"
 
-namespace game {
+namespace game::f1 {
 
 namespace {
 
@@ -50,6 +50,6 @@ class ExitDoor : public ContentClip {
 
 }  // namespace
 
-void registerF1Exit(platform::ClipFactory& factory) { factory.registerType<ExitDoor>("Symbol33_306"); }
+void registerExit(platform::ClipFactory& factory) { factory.registerType<ExitDoor>("Symbol33_306"); }
 
-}  // namespace game
+}  // namespace game::f1

@@ -23,23 +23,7 @@ class F1Room : public ContentClip {
 
 void registerF1Room(platform::ClipFactory& factory) {
   factory.registerType<F1Room>("Symbol50_284");
-  registerF1FlaskPlace(factory);
-  registerF1TubeRack(factory);
-  registerF1LampLenses(factory);
-  registerF1WheelAndKeyRod(factory);
-  registerF1Exit(factory);
-}
-
-// The room's close-ups, each with its own rules (see close_up.h).
-std::span<const CloseUp> f1CloseUps() {
-  static constexpr CloseUp list[] = {
-      {6, "mv6"},    // the steriliser
-      {7, "mv7"},    // the tube rack and the tablet wells
-      {8, "mv8"},    // the twin-lens lamp
-      {9, "mv9"},    // the gas valve
-      {10, "mv10"},  // the key box
-  };
-  return list;
+  f1::registerExit(factory);
 }
 
 }  // namespace game

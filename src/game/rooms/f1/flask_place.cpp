@@ -3,7 +3,7 @@
 #include "game/rooms/f1/f1_room.h"
 #include "game/shell/play_context.h"
 
-namespace game {
+namespace game::f1 {
 
 namespace {
 
@@ -56,9 +56,9 @@ class SteriliserContent : public ContentClip {
 
 }  // namespace
 
-void registerF1FlaskPlace(platform::ClipFactory& factory) {
+void registerFlaskPlace(platform::ClipFactory& factory) {
   factory.registerType<SteriliserHotspot>("BBBSymbol4_301");
   factory.registerType<SteriliserContent>("BBBSymbol5_305");
 }
 
-}  // namespace game
+}  // namespace game::f1

@@ -5,7 +5,7 @@
 #include "game/shell/play_context.h"
 #include "platform/tween/iris.h"
 
-namespace game {
+namespace game::f1 {
 
 namespace {
 
@@ -69,9 +69,9 @@ class LampContent : public CountedPlacesContent {
 
 }  // namespace
 
-void registerF1LampLenses(platform::ClipFactory& factory) {
+void registerLampLenses(platform::ClipFactory& factory) {
   factory.registerType<LampHotspot>("BBBSymbol11_323");
   factory.registerType<LampContent>("BBBSymbol12_328");
 }
 
-}  // namespace game
+}  // namespace game::f1

@@ -5,7 +5,7 @@
 #include "game/shell/play_context.h"
 #include "platform/tween/iris.h"
 
-namespace game {
+namespace game::f1 {
 
 namespace {
 
@@ -123,9 +123,9 @@ class RackContent : public CountedPlacesContent, public TabletWellsContent {
 
 }  // namespace
 
-void registerF1TubeRack(platform::ClipFactory& factory) {
+void registerTubeRack(platform::ClipFactory& factory) {
   factory.registerType<RackHotspot>("BBBSymbol1_285");
   factory.registerType<RackContent>("BBBSymbol2_295");
 }
 
-}  // namespace game
+}  // namespace game::f1

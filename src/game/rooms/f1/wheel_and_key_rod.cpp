@@ -4,7 +4,7 @@
 #include "game/rooms/f1/f1_room.h"
 #include "game/shell/play_context.h"
 
-namespace game {
+namespace game::f1 {
 
 namespace {
 
@@ -68,11 +68,14 @@ class KeyBoxContent : public ContentClip {
 
 }  // namespace
 
-void registerF1WheelAndKeyRod(platform::ClipFactory& factory) {
+void registerValve(platform::ClipFactory& factory) {
   factory.registerType<ValveHotspot>("BBBSymbol3_313");
   factory.registerType<ValveContent>("BBBSymbol7_316");
+}
+
+void registerKeyBox(platform::ClipFactory& factory) {
   factory.registerType<KeyBoxHotspot>("BBBSymbol9_318");
   factory.registerType<KeyBoxContent>("BBBSymbol10_321");
 }
 
-}  // namespace game
+}  // namespace game::f1

@@ -1,7 +1,7 @@
 // Close-up 15: the two-pan balance. The weight tips the beam and uncovers the third piece of
 // the name that the name lock of room "f3" asks for.
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f2/f2_closeups.h"
+#include "game/rooms/f2/f2_room.h"
 #include "game/shell/play_context.h"
 
 namespace game::f2 {

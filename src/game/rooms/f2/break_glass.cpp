@@ -1,7 +1,7 @@
 // Close-up 11: the break-glass box. The hammer breaks the pane; the close-up closes itself and
 // the broken box stays in the room with the hook piece hanging in it.
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f2/f2_closeups.h"
+#include "game/rooms/f2/f2_room.h"
 #include "game/rooms/patterns/hand_back_stage.h"
 #include "game/shell/play_context.h"
 

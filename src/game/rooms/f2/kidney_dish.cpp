@@ -1,6 +1,6 @@
 // Close-up 18: the stool with the kidney dish and the knife in it.
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f2/f2_closeups.h"
+#include "game/rooms/f2/f2_room.h"
 #include "game/shell/play_context.h"
 
 namespace game::f2 {

@@ -1,7 +1,7 @@
 // Close-up 13: the inspection lamp, its battery and the tincture. Lit and stained, the tile
 // panel shows a hatch; behind it lies the picture of the solved tile board of room "f4".
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f2/f2_closeups.h"
+#include "game/rooms/f2/f2_room.h"
 #include "game/shell/play_context.h"
 
 namespace game::f2 {

@@ -1,7 +1,7 @@
 // Close-up 17: the medicine cabinet with its three-dial lock; the dials show the tablet
 // colours, each with its own shape. Behind the door lies the stethoscope.
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f2/f2_closeups.h"
+#include "game/rooms/f2/f2_room.h"
 #include "game/rooms/patterns/dial_lock.h"
 #include "game/shell/play_context.h"
 

@@ -1,7 +1,7 @@
 // Close-up 14: the locked staff door. The key opens it; the close-up closes itself and the
 // open door stays in the room, leading to room "f4".
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f2/f2_closeups.h"
+#include "game/rooms/f2/f2_room.h"
 #include "game/shell/play_context.h"
 
 namespace game::f2 {

@@ -1,7 +1,7 @@
 // Close-up 16: the trolley's stand socket. The stand opens the instrument case on the
 // trolley, with the injection and a tube inside; the stand comes back for its other places.
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f2/f2_closeups.h"
+#include "game/rooms/f2/f2_room.h"
 #include "game/rooms/patterns/hand_back_stage.h"
 #include "game/shell/play_context.h"
 

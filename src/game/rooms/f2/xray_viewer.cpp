@@ -1,7 +1,7 @@
 // Close-up 12: the X-ray light box. The film on the lit box shows the first half of the
 // patient number that the X-ray lock of room "f5" asks for.
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f2/f2_closeups.h"
+#include "game/rooms/f2/f2_room.h"
 #include "game/shell/play_context.h"
 
 namespace game::f2 {

@@ -25,25 +25,6 @@ class F3Room : public ContentClip {
 
 void registerF3Room(platform::ClipFactory& factory) {
   factory.registerType<F3Room>("Symbol52_369");
-  f3::registerCrate(factory);
-  f3::registerBasket(factory);
-  f3::registerToolCabinet(factory);
-  f3::registerPressureUnit(factory);
-  f3::registerSpecimenJar(factory);
-  f3::registerSlideCase(factory);
-}
-
-// The room's close-ups, each with its own rules (see close_up.h).
-std::span<const CloseUp> f3CloseUps() {
-  static constexpr CloseUp list[] = {
-      {19, "mv19"},                                // the crate
-      {20, "mv20"},                                // the basket
-      {21, "mv21"},                                // the tool cabinet
-      {22, "mv22", nullptr, f3::dropPumpStrokes},  // the pressure unit
-      {23, "mv23"},                                // the sealed jar
-      {24, "mv24"},                                // the slide case and its name lock
-  };
-  return list;
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // Close-up 26: the cobwebbed cubby under the bench. The brush sweeps the webs away and
 // uncovers the pump.
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f4/f4_closeups.h"
+#include "game/rooms/f4/f4_room.h"
 #include "game/shell/play_context.h"
 
 namespace game::f4 {

@@ -1,7 +1,7 @@
 // Close-up 27: the break-glass box with the duct behind it. The hammer breaks the pane (its
 // third use), the hook stick fishes the wire out of the duct.
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f4/f4_closeups.h"
+#include "game/rooms/f4/f4_room.h"
 #include "game/shell/play_context.h"
 
 namespace game::f4 {

@@ -1,5 +1,5 @@
 // Room "f4": the pathology lab, reached only through the staff door of "f2".
-#include "game/rooms/f4/f4_closeups.h"
+#include "game/rooms/f4/f4_room.h"
 #include "game/rooms/patterns/content_clip.h"
 #include "game/rooms/room_classes.h"
 #include "game/shell/play_context.h"
@@ -26,23 +26,6 @@ class F4Room : public ContentClip {
 void registerF4Room(platform::ClipFactory& factory) {
   factory.registerType<F4Room>("Symbol53_406");
   f4::registerTapeBay(factory);
-  f4::registerSlideViewer(factory);
-  f4::registerCubby(factory);
-  f4::registerDuctBox(factory);
-  f4::registerPumpLock(factory);
-  f4::registerSymbolBoard(factory);
-}
-
-// The room's close-ups, each with its own rules (see close_up.h).
-std::span<const CloseUp> f4CloseUps() {
-  static constexpr CloseUp list[] = {
-      {25, "mv25", nullptr, f4::dropSlideOrder},  // the slide viewer
-      {26, "mv26"},                               // the cubby
-      {27, "mv27"},                               // the duct box
-      {28, "mv28"},                               // the pump lock
-      {29, "mv29", f4::boardCabinetOpens},        // the board cabinet
-  };
-  return list;
 }
 
 }  // namespace game

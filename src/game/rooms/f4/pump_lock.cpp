@@ -1,7 +1,7 @@
 // Close-up 28: the steel cabinet with the pump lock, three gauge dials set to the pump's
 // three strokes. The compartment behind it holds green bottle 1 and the zoom lens.
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f4/f4_closeups.h"
+#include "game/rooms/f4/f4_room.h"
 #include "game/rooms/patterns/dial_lock.h"
 #include "game/shell/play_context.h"
 

@@ -1,7 +1,7 @@
 // Close-up 25: the slide viewer. The three prepared slides, put in and looked at in their
 // order, show on its screen the symbols of the locker lock in room "main".
 #include "game/inventory/multi_piece.h"
-#include "game/rooms/f4/f4_closeups.h"
+#include "game/rooms/f4/f4_room.h"
 #include "game/rooms/patterns/content_clip.h"
 #include "game/shell/play_context.h"
 

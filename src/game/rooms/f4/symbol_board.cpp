@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/navigation/hotspot_clip.h"
-#include "game/rooms/f4/f4_closeups.h"
+#include "game/rooms/f4/f4_room.h"
 #include "game/shell/play_context.h"
 
 namespace game::f4 {
@@ -27,7 +27,10 @@ constexpr std::array<int, kCells + 1> framegoArr2 = {0, 1, 1, 4, 2, 2, 2, 3, 3, 
 constexpr std::array<int, kCells + 1> framegoArr3 = {0, 4, 1, 1, 2, 2, 2, 3, 3, 3};
 constexpr platform::GlowFilter kMovingGlow = {0xFFFF00, 1.0, 12.0};
 
-std::string cell(int n) { return "m" + std::to_string(n); }
+std::string cell(int n) {
+  std::string name = "m";  // appended, not "m" + …: GCC 12 warns falsely on that form here
+  return name += std::to_string(n);
+}
 std::string acid(int n) { return "acid" + std::to_string(n); }
 
 // The hotspot: the cabinet stays shut until the tape is gone, then shows the board, and once

@@ -1,7 +1,7 @@
 // The low bay under the board cabinet, worked from the room view: the trolley rolled in
 // presses its floor plate and the tape drops from the chute; taking the tape frees the
 // cabinet (mv29).
-#include "game/rooms/f4/f4_closeups.h"
+#include "game/rooms/f4/f4_room.h"
 #include "game/rooms/patterns/content_clip.h"
 #include "game/shell/play_context.h"
 

@@ -29,25 +29,6 @@ class F5Room : public ContentClip {
 
 void registerF5Room(platform::ClipFactory& factory) {
   factory.registerType<F5Room>("Symbol54_450");
-  f5::registerTapedNote(factory);
-  f5::registerXrayLock(factory);
-  f5::registerTallCabinet(factory);
-  f5::registerTrolley(factory);
-  f5::registerBottleWarmer(factory);
-  f5::registerCupboard(factory);
-}
-
-// The room's close-ups, each with its own rules (see close_up.h).
-std::span<const CloseUp> f5CloseUps() {
-  static constexpr CloseUp list[] = {
-      {30, "mv30"},  // the taped note
-      {31, "mv31"},  // the X-ray lock
-      {32, "mv32"},  // the tall cabinet
-      {33, "mv33"},  // the trolley
-      {34, "mv34"},  // the bottle warmer
-      {35, "mv35"},  // the cupboard
-  };
-  return list;
 }
 
 }  // namespace game

@@ -26,23 +26,6 @@ class MainRoomContainer : public ContentClip {
 
 void registerMainRoom(platform::ClipFactory& factory) {
   factory.registerType<MainRoomContainer>("Symbol22_21");
-  main_room::registerCabinet(factory);
-  main_room::registerXrayViewer(factory);
-  main_room::registerFlaskApparatus(factory);
-  main_room::registerStandPlace(factory);
-  main_room::registerLocker(factory);
-}
-
-// The room's close-ups, each with its own rules (see close_up.h).
-std::span<const CloseUp> mainCloseUps() {
-  static constexpr CloseUp list[] = {
-      {1, "mv1"},                                               // the first-aid cabinet
-      {2, "mv2", nullptr, main_room::handBackZoomLens, false},  // the X-ray viewer
-      {3, "mv3"},                                               // the flask apparatus
-      {4, "mv4", main_room::smallDoorOpens},                    // the stand place and the small door
-      {5, "mv5"},                                               // the locker
-  };
-  return list;
 }
 
 }  // namespace game

@@ -11,6 +11,11 @@ constexpr platform::Millis kOpenDelayMs = 300;
 constexpr int kOpenFirst = 3, kOpenRelease = 9, kRewards = 10;
 }  // namespace
 
+std::string dialName(int k) {
+  std::string name = "d";  // appended, not "d" + …: GCC 12 warns falsely on that form here
+  return name += std::to_string(k);
+}
+
 const std::vector<DialLockSpec>& dialLocks() {
   static const std::vector<DialLockSpec> locks = {
       {"AAASymbol8_42", "SlideFunDone", {4, 6, 2}, {&MyVar::SlideClue}, &MyVar::SlideDone},
@@ -61,7 +66,7 @@ void DialLock::showDials() {
     gotoAndStop(kRewards);
     return;
   }
-  for (int k = 1; k <= dials; ++k) arm("d" + std::to_string(k), [this, k] { dialTapped(k); });
+  for (int k = 1; k <= dials; ++k) arm(dialName(k), [this, k] { dialTapped(k); });
 }
 
 bool DialLock::cluesSeen() {
@@ -72,10 +77,10 @@ bool DialLock::cluesSeen() {
 
 void DialLock::dialTapped(int k) {
   context().sound.playSound("numtext");
-  clip("d" + std::to_string(k)).nextFrame();  // a dial on its last frame stays there
+  clip(dialName(k)).nextFrame();  // a dial on its last frame stays there
   const int dials = static_cast<int>(Arr1.size()) - 1;
   for (int d = 1; d <= dials; ++d)
-    if (clip("d" + std::to_string(Arr1[d])).currentFrame() == Arr2[d]) ++CrtCount;
+    if (clip(dialName(Arr1[d])).currentFrame() == Arr2[d]) ++CrtCount;
   if (CrtCount == dials && cluesSeen()) {
     open();
     return;
@@ -87,7 +92,7 @@ void DialLock::open() {
   blockInput();
   my().*spec_.done = true;
   effects();
-  for (int d = 1; d < static_cast<int>(Arr1.size()); ++d) disarm("d" + std::to_string(d));
+  for (int d = 1; d < static_cast<int>(Arr1.size()); ++d) disarm(dialName(d));
   after(kOpenDelayMs, [this] { gotoAndPlay("a3"); });
 }
 

@@ -20,6 +20,8 @@ struct DialLockSpec {
 // The five dial locks of the game.
 const std::vector<DialLockSpec>& dialLocks();
 const DialLockSpec& dialLock(const std::string& contentClass);
+// The instance name of dial k (1..K) in a lock's content.
+std::string dialName(int k);
 
 // A number-dial lock: cover `door1`, dials `d1`..`dK`, the opening stretch "a3" (frames 3 to
 // 9) and the rewards at "a4" (frame 10). A room says only its effects and its rewards.
