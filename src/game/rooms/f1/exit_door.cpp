@@ -14,21 +14,12 @@ class ExitDoor : public ContentClip {
  public:
   ExitDoor(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().GreenbottleHitArr.isTrue(2)) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::GreenBottle3, [this] { return my().GreenbottleHitArr.isFalse(2); },
-                        [this] { my().GreenbottleHitArr.set(2, true); }, [this] { gotoAndPlay("a2"); }}});
+      armSlotOrMoveOn(
+          {"box1", item::GreenBottle3, {&MyVar::GreenbottleHitArr, 2}, "a3", [this] { gotoAndPlay("a2"); }});
     });
     stretch(2, 37);
     rest("a3", [this] {
-      if (my().gasfiller_hitted) {
-        gotoAndStop("a5");
-        return;
-      }
-      armSlot("box2", {{item::GasFiller, [this] { return !my().gasfiller_hitted; },
-                        [this] { my().gasfiller_hitted = true; }, [this] { gotoAndPlay("a4"); }}});
+      armSlotOrMoveOn({"box2", item::GasFiller, &MyVar::gasfiller_hitted, "a5", [this] { gotoAndPlay("a4"); }});
     });
     onFrame(kEndOfPlayFrame, [this] { endOfPlay(); });
     rest(kOpenFrame, [this] {

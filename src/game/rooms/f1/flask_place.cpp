@@ -25,12 +25,7 @@ class SteriliserContent : public ContentClip {
  public:
   SteriliserContent(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().FlaskHitArr.isTrue(3)) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::Flask3, [this] { return my().FlaskHitArr.isFalse(3); },
-                        [this] { my().FlaskHitArr.set(3, true); }, [this] { gotoAndPlay("a2"); }}});
+      armSlotOrMoveOn({"box1", item::Flask3, {&MyVar::FlaskHitArr, 3}, "a3", [this] { gotoAndPlay("a2"); }});
     });
     stretch(2, 26);
     rest("a3", [this] {

@@ -25,12 +25,7 @@ class ValveContent : public ContentClip {
  public:
   ValveContent(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().wheel1_hitted) {
-        gotoAndStop("a2");
-        return;
-      }
-      armSlot("box1", {{item::Wheel, [this] { return !my().wheel1_hitted; }, [this] { my().wheel1_hitted = true; },
-                        [this] { settleOn("a2"); }}});
+      armSlotOrMoveOn({"box1", item::Wheel, &MyVar::wheel1_hitted, "a2", [this] { settleOn("a2"); }});
     });
     rest("a2", [this] {
       armPickup("wheeler1", {item::Wheeler, [this] { return my().wheeler1Num == 1; },

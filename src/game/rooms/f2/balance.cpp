@@ -23,15 +23,10 @@ class Balance : public ContentClip {
  public:
   Balance(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().weight1_hitted) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::Weight, [this] { return !my().weight1_hitted; }, [this] { my().weight1_hitted = true; },
-                        [this] {
-                          if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
-                          gotoAndPlay("a2");
-                        }}});
+      armSlotOrMoveOn({"box1", item::Weight, &MyVar::weight1_hitted, "a3", [this] {
+                         if (HotspotClip* spot = hotspot()) spot->ObjVisFun();
+                         gotoAndPlay("a2");
+                       }});
     });
     stretch(2, 18);
     rest("a3", [this] { my().NameClue3 = true; });

@@ -97,20 +97,15 @@ class BatteryCompartment : public InnerPart {
       });
     });
     rest("a2", [this] {
-      if (my().battery_hitted) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1",
-              {{item::Battery, [this] { return !my().battery_hitted; }, [this] { my().battery_hitted = true; },
-                [this] {
-                  fadeIn("ncNew", kBatteryFadeMs, [this] {
-                    byUse_ = true;
-                    releaseInput();
-                    gotoAndStop("a3");
-                  });
-                }}},
-              "ncNew");
+      armSlotOrMoveOn({"box1", item::Battery, &MyVar::battery_hitted, "a3",
+                       [this] {
+                         fadeIn("ncNew", kBatteryFadeMs, [this] {
+                           byUse_ = true;
+                           releaseInput();
+                           gotoAndStop("a3");
+                         });
+                       },
+                       "ncNew"});
     });
     rest("a3", [this] {
       if (Lamp* l = lamp(); l && byUse_) l->LightFun();
@@ -123,16 +118,10 @@ class TincturePlace : public InnerPart {
  public:
   TincturePlace(const platform::ClipClass& cls, platform::ClipFactory& f) : InnerPart(cls, f) {
     rest(1, [this] {
-      if (my().tincture_hitted) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1",
-              {{item::Tincture, [this] { return !my().tincture_hitted; }, [this] { my().tincture_hitted = true; },
-                [this] {
-                  byUse_ = true;
-                  gotoAndPlay("a2");
-                }}});
+      armSlotOrMoveOn({"box1", item::Tincture, &MyVar::tincture_hitted, "a3", [this] {
+                         byUse_ = true;
+                         gotoAndPlay("a2");
+                       }});
     });
     stretch(2, 25);
     rest("a3", [this] {

@@ -31,12 +31,7 @@ class StandPlace : public ContentClip {
  public:
   StandPlace(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (placed()) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::Stand, [this] { return my().StandHitArr.isFalse(2); },
-                        [this] { my().StandHitArr.set(2, true); }, [this] { gotoAndPlay("a2"); }}});
+      armSlotOrMoveOn({"box1", item::Stand, {&MyVar::StandHitArr, 2}, "a3", [this] { gotoAndPlay("a2"); }});
     });
     onFrame(2, [this] { blockInput(); });
     rest("a3", [this] {

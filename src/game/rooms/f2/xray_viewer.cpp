@@ -20,12 +20,7 @@ class XrayViewer : public ContentClip {
  public:
   XrayViewer(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().xray1_hitted) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::Film, [this] { return !my().xray1_hitted; }, [this] { my().xray1_hitted = true; },
-                        [this] { gotoAndPlay("a2"); }}});
+      armSlotOrMoveOn({"box1", item::Film, &MyVar::xray1_hitted, "a3", [this] { gotoAndPlay("a2"); }});
     });
     stretch(2, 9);
     rest("a3", [this] { my().XrayClue1 = true; });

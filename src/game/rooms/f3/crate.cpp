@@ -24,12 +24,7 @@ class Crate : public HotspotClip {
       if (my().CutterHitArr.isTrue(2)) clip("box").gotoAndStop(2);
     });
     rest(2, [this] {
-      if (my().CutterHitArr.isTrue(2)) {
-        gotoAndStop("a4");
-        return;
-      }
-      armSlot("box1", {{item::Cutter2, [this] { return my().CutterHitArr.isFalse(2); },
-                        [this] { my().CutterHitArr.set(2, true); }, [this] { gotoAndPlay("a3"); }}});
+      armSlotOrMoveOn({"box1", item::Cutter2, {&MyVar::CutterHitArr, 2}, "a4", [this] { gotoAndPlay("a3"); }});
     });
     stretch(kCutFirst, kCutRelease);
     rest("a4", [this] {

@@ -24,14 +24,7 @@ class PressureUnitSpot : public HotspotClip {
 class PressureUnit : public ContentClip {
  public:
   PressureUnit(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
-    rest(1, [this] {
-      if (my().pump1_hitted) {
-        gotoAndStop("a2");
-        return;
-      }
-      armSlot("box1", {{item::Pump2, [this] { return !my().pump1_hitted; }, [this] { my().pump1_hitted = true; },
-                        [this] { settleOn("a2"); }}});
-    });
+    rest(1, [this] { armSlotOrMoveOn({"box1", item::Pump2, &MyVar::pump1_hitted, "a2", [this] { settleOn("a2"); }}); });
     rest("a2", [this] {
       releaseInput();
       arm("door1", [this] {

@@ -26,12 +26,7 @@ class SpecimenJar : public ContentClip {
  public:
   SpecimenJar(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().InjectionHitArr.isTrue(1)) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::Injection, [this] { return my().InjectionHitArr.isFalse(1); },
-                        [this] { my().InjectionHitArr.set(1, true); }, [this] { gotoAndPlay("a2"); }}});
+      armSlotOrMoveOn({"box1", item::Injection, {&MyVar::InjectionHitArr, 1}, "a3", [this] { gotoAndPlay("a2"); }});
     });
     stretch(2, 21);  // the liquid drains into the syringe
     rest("a3", [this] {

@@ -26,14 +26,8 @@ class ToolCabinet : public ContentClip {
  public:
   ToolCabinet(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().KeyHitArr.isTrue(2)) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1",
-              {{item::Key2, [this] { return my().KeyHitArr.isFalse(2); }, [this] { my().KeyHitArr.set(2, true); },
-                [this] { fadeIn("ncNew", kKeyInMs, [this] { gotoAndPlay("a2"); }); }}},
-              "ncNew");
+      armSlotOrMoveOn({"box1", item::Key2, {&MyVar::KeyHitArr, 2}, "a3",
+                       [this] { fadeIn("ncNew", kKeyInMs, [this] { gotoAndPlay("a2"); }); }, "ncNew"});
     });
     stretch(2, 8);  // the door swings open
     rest("a3", [this] {

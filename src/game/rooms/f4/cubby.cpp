@@ -29,12 +29,7 @@ class Cubby : public ContentClip {
  public:
   Cubby(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().brush1_hitted) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::Brush, [this] { return !my().brush1_hitted; }, [this] { my().brush1_hitted = true; },
-                        [this] { gotoAndPlay("a2"); }}});
+      armSlotOrMoveOn({"box1", item::Brush, &MyVar::brush1_hitted, "a3", [this] { gotoAndPlay("a2"); }});
     });
     stretch(kSweepFirst, kSweepRelease);
     rest("a3", [this] {

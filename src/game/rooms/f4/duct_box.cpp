@@ -31,12 +31,7 @@ class DuctBox : public ContentClip {
  public:
   DuctBox(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().HammerHitArr.isTrue(kHammerUse)) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::Hammer, [this] { return my().HammerHitArr.isFalse(kHammerUse); },
-                        [this] { my().HammerHitArr.set(kHammerUse, true); }, [this] { gotoAndPlay("a2"); }}});
+      armSlotOrMoveOn({"box1", item::Hammer, {&MyVar::HammerHitArr, kHammerUse}, "a3", [this] { gotoAndPlay("a2"); }});
     });
     onFrame(kSmashFirst, [this] { blockInput(); });
     rest("a3", [this] { glassBroken(); });
@@ -55,12 +50,7 @@ class DuctBox : public ContentClip {
     // The hammer going back into the bar releases input at the end of its spin; otherwise
     // (its last use, or a stage restored from the record) nothing else will.
     if (!context().bar.takeInProgress()) releaseInput();
-    if (m.hookstick_hitted) {
-      gotoAndStop("a5");
-      return;
-    }
-    armSlot("box2", {{item::HookStick, [this] { return !my().hookstick_hitted; },
-                      [this] { my().hookstick_hitted = true; }, [this] { gotoAndPlay("a4"); }}});
+    armSlotOrMoveOn({"box2", item::HookStick, &MyVar::hookstick_hitted, "a5", [this] { gotoAndPlay("a4"); }});
   }
 
   void offerWire() {

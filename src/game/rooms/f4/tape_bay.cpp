@@ -16,16 +16,10 @@ class TapeBay : public ContentClip {
  public:
   TapeBay(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().wheeler1_hitted) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1",
-              {{item::Wheeler, [this] { return !my().wheeler1_hitted; }, [this] { my().wheeler1_hitted = true; },
-                [this] {
-                  rolledIn_ = true;
-                  gotoAndPlay("a2");
-                }}});
+      armSlotOrMoveOn({"box1", item::Wheeler, &MyVar::wheeler1_hitted, "a3", [this] {
+                         rolledIn_ = true;
+                         gotoAndPlay("a2");
+                       }});
     });
     onFrame(2, [this] { blockInput(); });  // held until the tape is offered
     rest("a3", [this] { offerTape(); });

@@ -38,12 +38,7 @@ class BottleWarmer : public ContentClip {
  public:
   BottleWarmer(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().KnifeHitArr.isTrue(kKnifeUse)) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::Knife, [this] { return my().KnifeHitArr.isFalse(kKnifeUse); },
-                        [this] { my().KnifeHitArr.set(kKnifeUse, true); }, [this] { gotoAndPlay("a2"); }}});
+      armSlotOrMoveOn({"box1", item::Knife, {&MyVar::KnifeHitArr, kKnifeUse}, "a3", [this] { gotoAndPlay("a2"); }});
     });
     onFrame(kCutFirst, [this] { blockInput(); });
     rest("a3", [this] { wrappingCut(); });

@@ -30,12 +30,7 @@ class Cupboard : public ContentClip {
  public:
   Cupboard(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().HammerHitArr.isTrue(kHammerUse)) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::Hammer, [this] { return my().HammerHitArr.isFalse(kHammerUse); },
-                        [this] { my().HammerHitArr.set(kHammerUse, true); }, [this] { gotoAndPlay("a2"); }}});
+      armSlotOrMoveOn({"box1", item::Hammer, {&MyVar::HammerHitArr, kHammerUse}, "a3", [this] { gotoAndPlay("a2"); }});
     });
     onFrame(kSmashFirst, [this] { blockInput(); });
     rest("a3", [this] {

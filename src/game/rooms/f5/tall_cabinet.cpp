@@ -27,12 +27,7 @@ class TallCabinet : public ContentClip {
  public:
   TallCabinet(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().StandHitArr.isTrue(kStandUse)) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::Stand, [this] { return my().StandHitArr.isFalse(kStandUse); },
-                        [this] { my().StandHitArr.set(kStandUse, true); }, [this] { gotoAndPlay("a2"); }}});
+      armSlotOrMoveOn({"box1", item::Stand, {&MyVar::StandHitArr, kStandUse}, "a3", [this] { gotoAndPlay("a2"); }});
     });
     onFrame(kPokeFirst, [this] { blockInput(); });
     rest("a3", [this] {

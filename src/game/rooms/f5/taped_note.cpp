@@ -11,14 +11,7 @@ namespace {
 class TapedNote : public ContentClip {
  public:
   TapedNote(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
-    rest(1, [this] {
-      if (my().tape1_hitted) {
-        gotoAndStop("a2");
-        return;
-      }
-      armSlot("box1", {{item::Tape, [this] { return !my().tape1_hitted; }, [this] { my().tape1_hitted = true; },
-                        [this] { settleOn("a2"); }}});
-    });
+    rest(1, [this] { armSlotOrMoveOn({"box1", item::Tape, &MyVar::tape1_hitted, "a2", [this] { settleOn("a2"); }}); });
     // The note reads whole: showing it is seeing the clue.
     rest("a2", [this] { my().NameClue2 = true; });
   }

@@ -45,14 +45,7 @@ class CabinetContent : public ContentClip {
       });
     });
     rest("a2", [this] {
-      if (my().steelrod_hitted) {
-        gotoAndStop("a4");
-        return;
-      }
-      armSlot("box1",
-              {{item::SteelRod, [this] { return !my().steelrod_hitted; }, [this] { my().steelrod_hitted = true; },
-                [this] { turnLatches(); }}},
-              "ncNew");
+      armSlotOrMoveOn({"box1", item::SteelRod, &MyVar::steelrod_hitted, "a4", [this] { turnLatches(); }, "ncNew"});
     });
     // The strongbox opens on 3..9; input stays held until the battery is offered on "a4".
     onFrame(3, [this] { blockInput(); });

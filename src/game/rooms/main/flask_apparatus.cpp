@@ -13,12 +13,7 @@ class FlaskApparatus : public ContentClip {
  public:
   FlaskApparatus(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().FlaskHitArr.isTrue(1)) {
-        gotoAndStop("a3");
-        return;
-      }
-      armSlot("box1", {{item::Flask1, [this] { return my().FlaskHitArr.isFalse(1); },
-                        [this] { my().FlaskHitArr.set(1, true); }, [this] { gotoAndPlay("a2"); }}});
+      armSlotOrMoveOn({"box1", item::Flask1, {&MyVar::FlaskHitArr, 1}, "a3", [this] { gotoAndPlay("a2"); }});
     });
     stretch(2, 22);
     rest("a3", [this] {

@@ -19,14 +19,8 @@ class XrayViewer : public ContentClip {
  public:
   XrayViewer(const platform::ClipClass& cls, platform::ClipFactory& f) : ContentClip(cls, f) {
     rest(1, [this] {
-      if (my().zoomlens_hitted) {
-        gotoAndStop("a2");
-        return;
-      }
-      armSlot("box1",
-              {{item::ZoomLens, [this] { return !my().zoomlens_hitted; }, [this] { my().zoomlens_hitted = true; },
-                [this] { fadeIn("ncNew", 400, [this] { settleOn("a2"); }); }}},
-              "ncNew");
+      armSlotOrMoveOn({"box1", item::ZoomLens, &MyVar::zoomlens_hitted, "a2",
+                       [this] { fadeIn("ncNew", 400, [this] { settleOn("a2"); }); }, "ncNew"});
     });
     rest("a2", [this] {
       lenspres = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/inventory/items.h"
+#include "game/rooms/patterns/flag_ref.h"
 #include "platform/display/clip.h"
 #include "platform/time/virtual_clock.h"
 #include "platform/tween/tweener.h"
@@ -22,6 +23,17 @@ struct SlotUse {
   std::function<bool()> ready;
   std::function<void()> use;
   std::function<void()> react;
+};
+
+// A stage that one item use moves on: `used` records that it happened, `after` is the stage
+// it leads to, `react` what the use sets off (an animation into `after`, a fade…).
+struct OneUseStage {
+  std::string slot;
+  int item = 0;
+  FlagRef used;
+  std::string after;
+  std::function<void()> react;
+  std::string overlay = "";
 };
 
 // A loose object to take: whether it is gone already, what taking it records, and how the
@@ -72,6 +84,9 @@ class ContentClip : public platform::Clip {
   // else does nothing and keeps the selection. `overlay`, when named, starts hidden (alpha 0).
   void armSlot(const std::string& slot, std::vector<SlotUse> uses, const std::string& overlay = "",
                bool disarmAfterUse = true);
+  // A resting stage with one item use: once `used` is set it goes straight on to `after`
+  // (stage restore); otherwise its slot offers the use, which sets `used` and reacts.
+  void armSlotOrMoveOn(const OneUseStage& stage);
   // Pickup: hidden when taken, else armed; a tap records it, hides it, refreshes the room
   // look of the hotspot and gives the item.
   void armPickup(const std::string& child, Pickup pickup);

@@ -21,6 +21,17 @@ void ContentClip::armSlot(const std::string& slot, std::vector<SlotUse> uses, co
   });
 }
 
+void ContentClip::armSlotOrMoveOn(const OneUseStage& stage) {
+  const FlagRef used = stage.used;
+  if (used.isSet(my())) {
+    gotoAndStop(stage.after);
+    return;
+  }
+  armSlot(stage.slot,
+          {{stage.item, [this, used] { return used.isUnset(my()); }, [this, used] { used.set(my()); }, stage.react}},
+          stage.overlay);
+}
+
 void ContentClip::settleOn(const std::string& stage) {
   const platform::Watch self = watch();
   PlayContext& a = context();
