@@ -14,23 +14,32 @@ using web::readItem;
 using web::removeItem;
 using web::writeItem;
 
-KeyValueRecord::KeyValueRecord(std::filesystem::path dir, std::string name, std::string what)
+KeyValueRecord::KeyValueRecord(std::filesystem::path dir, std::string name, std::string what, const Check& check)
     : dir_(std::move(dir)), file_(dir_ / (name + ".json")), what_(std::move(what)) {
-  const std::string key = file_.string();
-  const std::optional<std::string> text = readItem(key);
+  const std::optional<std::string> text = readItem(file_.string());
   if (!text) return;
   CheckedJson read = parseCheckedJson(*text);
-  if (read.ok()) {
+  std::optional<Refusal> refused;
+  if (!read.ok())
+    refused = Refusal{read.problem};
+  else if (check)
+    refused = check(read.object);
+  if (refused)
+    setAsideAtOpen(*refused);
+  else
     data_ = std::move(read.object);
-    return;
-  }
-  const std::string aside = freeDamagedName(key, [](const std::string& n) { return hasItem(n); });
-  if (writeItem(aside, *text) && removeItem(key)) {
+}
+
+void KeyValueRecord::setAsideAtOpen(const Refusal& why) {
+  const std::string key = file_.string();
+  const std::optional<std::string> text = readItem(key);
+  const std::string aside = freeAsideName(key, why.asideAs, [](const std::string& n) { return hasItem(n); });
+  if (text && writeItem(aside, *text) && removeItem(key)) {
     setAside_ = aside;
-    logWarning(what_ + " " + key + " " + read.problem + "; kept it as " + aside + " and started without it");
+    logWarning(what_ + " " + key + " " + why.problem + "; kept it as " + aside + " and started without it");
   } else {
     keepDamaged_ = std::make_error_code(std::errc::no_space_on_device);
-    logWarning(what_ + " " + key + " " + read.problem +
+    logWarning(what_ + " " + key + " " + why.problem +
                " and could not be set aside; started without it and will not write over it");
   }
 }
