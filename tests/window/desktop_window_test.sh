@@ -17,11 +17,16 @@ fail() { echo "desktop window: $*" >&2; exit 1; }
 command -v Xvfb > /dev/null || fail "Xvfb is not installed (scripts/setup.sh installs it)"
 command -v xwininfo > /dev/null || fail "xwininfo is not installed (scripts/setup.sh installs x11-utils)"
 export SDL_AUDIODRIVER=dummy
+# On X alone: a game that cannot reach the screen fails, rather than opening its window on
+# another of SDL's back-ends where it is never seen.
+export SDL_VIDEODRIVER=x11
 
+# -noreset: by default the server starts over when its last client leaves, and a game
+# opening its window then cannot reach it.
 start_screen() {
   [ -n "$xpid" ] && kill "$xpid" && wait "$xpid" 2> /dev/null || true
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3> "$work/display" 2> /dev/null &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
   xpid=$!
   for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
   [ -s "$work/display" ] || fail "Xvfb did not start"
@@ -29,19 +34,22 @@ start_screen() {
 }
 
 printf 'wait 1500\n' > "$work/brief.txt"
+printf 'wait 60000\n' > "$work/open.txt"
 # Plays into the first room, then `wait` more milliseconds.
 into_room() { printf 'adverts unsupported\nwait 10200\ntap play_btn\ntap next_btn\nexpect frame main\n%s\n' "$1"; }
 
-# Opens the game on data folder $1 for a moment: prints its window's "X Y WIDTH HEIGHT".
+# Opens the game on data folder $1 until its window is seen, then closes it as the system
+# does: prints the window's "X Y WIDTH HEIGHT".
 window_of() {
-  "$bin" --data-dir "$1" --script "$work/brief.txt" 2> "$work/log.txt" &
+  "$bin" --data-dir "$1" --script "$work/open.txt" 2> "$work/log.txt" &
   local pid=$! info=""
-  # Looked for as long as the game runs: a loaded machine may take seconds to open it.
-  while kill -0 "$pid" 2> /dev/null; do
-    info=$(xwininfo -name "Quillbrook Ward" 2> /dev/null) && break
+  until info=$(xwininfo -name "Quillbrook Ward" 2> /dev/null); do
+    kill -0 "$pid" 2> /dev/null || break
     sleep 0.05
   done
+  kill -TERM "$pid" 2> /dev/null || true
   wait "$pid" || fail "the game failed: $(cat "$work/log.txt")"
+  [ -n "$info" ] || fail "the window was not seen: $(cat "$work/log.txt")"
   echo "$info" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
                       /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
@@ -55,7 +63,7 @@ move_window() {
     id=$(xwininfo -name "Quillbrook Ward" 2> /dev/null | awk '/Window id/ {print $4}') && [ -n "$id" ] && break
     sleep 0.05
   done
-  [ -n "$id" ] || fail "the window did not open"
+  [ -n "$id" ] || fail "the window did not open: $(cat "$work/log.txt")"
   python3 - "$id" "$2" "$3" "$4" "$5" << 'PY'
 import ctypes, sys
 x11 = ctypes.CDLL('libX11.so.6')
@@ -91,12 +99,12 @@ echo '{"window": {"x": 0, "y": 0, "width": 1200, "height": 2000}}' > "$work/too-
 expect_window "$work/too-big" "476 39 414 690" "a remembered place larger than the screen"
 grep -q "remembered place" "$work/log.txt" || fail "passing over the remembered place is not logged"
 
-# Milliseconds from the save's last write to the process's end (date +%s.%N).
+# Milliseconds from the save's last write to the process's end (date +%s.%N), into $ms.
 ms_after_save() {  # data folder, the process's end
-  awk -v s="$(stat -c %.Y "$1/Quillbrook.json")" -v e="$2" 'BEGIN { printf "%.0f", (e - s) * 1000 }'
+  ms=$(awk -v s="$(stat -c %.Y "$1/Quillbrook.json")" -v e="$2" 'BEGIN { printf "%.0f", (e - s) * 1000 }')
 }
 
-# Closed by the script's end: prints the milliseconds from the save to the process's end.
+# Closed by the script's end.
 closed_by_script() {  # data folder
   into_room "wait 300" > "$work/room.txt"
   "$bin" --data-dir "$1" --script "$work/room.txt" 2> "$work/log.txt" || fail "the script failed: $(cat "$work/log.txt")"
@@ -104,7 +112,7 @@ closed_by_script() {  # data folder
 }
 
 # Going to the background saves once; the system's close (SIGTERM, as a session's logout
-# does) must save again, then end. Prints the milliseconds from that save to the end.
+# does) must save again, then end.
 closed_by_system() {  # data folder
   into_room $'background\nforeground\nwait 60000' > "$work/long.txt"
   "$bin" --data-dir "$1" --script "$work/long.txt" 2> "$work/log.txt" &
@@ -125,13 +133,13 @@ closed_by_system() {  # data folder
 # The save first, then the process's end within 300 ms. Real time on a machine that may be
 # busy: one slow end is timed once more, and only two in a row fail.
 check_exit() {  # how it is closed (closed_by_script or closed_by_system), what
-  local ms
+  local try
   for try in 1 2; do
-    ms=$($1 "$work/$1-$try")
+    "$1" "$work/$1-$try"
     echo "$2: the process ended $ms ms after the save"
     [ "$ms" -ge -10 ] || fail "$2: the process ended before the save"
     [ "$ms" -lt 300 ] && return
-    echo "$2: slower than 300 ms; its log:"
+    echo "$2: slower than 300 ms; the game's log:"
     cat "$work/log.txt"
   done
   fail "$2: the process did not end within 300 ms of the save, twice"
