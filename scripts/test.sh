@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up (the browser build's packages too), builds and runs every test, then the same
-# tests under the address and undefined-behaviour sanitizers, then the browser build in
-# headless Chromium.
+# tests under the address and undefined-behaviour sanitizers, then a short fuzz, then the
+# browser build in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Each stage ends with a line of its elapsed time on stderr, for the CI log.
@@ -15,17 +15,14 @@ stage() {
 stage "setup and build" scripts/setup.sh --web
 jobs=$(nproc)
 stage tests ctest --test-dir build --output-on-failure -j "$jobs"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=ON > /dev/null
+# The same tests under the address and undefined-behaviour sanitizers, in the clang tree
+# that also holds the fuzz targets (scripts/setup.sh --web installs clang); then a short fuzz
+# of every reader of outside input there.
+scripts/configure-sanitize.sh
 stage "sanitizer build" cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   stage "sanitizer tests" ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
-# A short fuzz of every reader of outside input, where clang is installed (scripts/setup.sh
-# --web installs it).
-if command -v clang++ > /dev/null; then
-  JOBS="$jobs" stage "fuzz build and run" tests/fuzz/run.sh 15
-else
-  echo "fuzz run skipped: needs clang and its libFuzzer runtime (scripts/setup.sh --web)"
-fi
+JOBS="$jobs" stage "fuzz run" tests/fuzz/run.sh 15
 # The browser build in headless Chromium, where Emscripten and Chromium are installed
 # (scripts/setup.sh --web installs them).
 if command -v emcmake > /dev/null && { command -v chromium > /dev/null || [ -x /usr/lib/chromium/chromium ]; }; then
