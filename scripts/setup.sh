@@ -7,7 +7,7 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev 
           librsvg2-dev liblz4-dev nlohmann-json3-dev libgtest-dev fonts-dejavu-core xvfb xauth x11-utils python3 bc time
           desktop-file-utils appstream)
 [ "${1:-}" = "--web" ] && packages+=(emscripten chromium python3 fonttools python3-brotli brotli)
-[ "${1:-}" = "--web" ] && packages+=(clang libclang-rt-dev)  # the test command's fuzz run
+[ "${1:-}" = "--web" ] && packages+=(clang libclang-rt-dev)  # the test command's sanitizer and fuzz runs
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

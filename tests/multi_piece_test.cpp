@@ -48,7 +48,8 @@ TEST_F(MultiPieceTest, StandLookCountsItsUsesAwayFromTheWard) {
   run("wait 900\nexpect pannals.content.md3.bb.frame 1\n");
   for (auto [use, look] : {std::pair{2, 2}, std::pair{1, 3}}) {
     run("tap pannals.content.md3\n");
-    session->runtime.run([&] {
+    // Copied in by name: clang before 16 cannot capture a structured binding.
+    session->runtime.run([&, use = use] {
       m.StandHitArr.set(use, true);
       ads().bar.coomonremo();
       ads().pieces.Stand_Fun();

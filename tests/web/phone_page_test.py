@@ -34,6 +34,9 @@ wait 1000
 """
 
 
+# The registration's worker active with none waiting: the new build has taken over.
+TAKEN_OVER = ("navigator.serviceWorker.getRegistration()"
+              ".then(r => !!r && !r.waiting && !r.installing && !!r.active && r.active.state === 'activated')")
 FIRST_FRAME = "typeof Module !== 'undefined' && Module.qbPage && Module.qbPage.firstFrameAt > 0"
 
 
@@ -201,11 +204,17 @@ def new_build_is_picked_up(site):
             # A restart takes the new version.
             browser.reload()
             check(wait_until(browser, FIRST_FRAME, 30), 'the game did not start on the new version')
-            # The waiting build takes over as the page starts; on a loaded machine that may
-            # finish after the game has begun.
-            check(wait_until(browser, "fetch('docs/privacy/index.html').then(r => r.text())"
-                                      ".then(t => t.includes('the next build'))", 30),
-                  'the new build is not served after a restart')
+            # The waiting build takes over as the page starts, unless the old worker is still
+            # busy with the page's first requests: then the game starts on the build it has, the
+            # menu still says a new version is ready, and the browser hands over once the old
+            # worker has been idle a while (Chromium: about 30 s). Waited for without a fetch,
+            # which would keep the old worker busy.
+            check(wait_until(browser, TAKEN_OVER, 90), 'the new build never took over')
+            if not browser.evaluate("document.getElementById('update').hidden"):
+                browser.reload()
+                check(wait_until(browser, FIRST_FRAME, 30), 'the game did not start on the new version')
+            served = browser.evaluate("fetch('docs/privacy/index.html').then(r => r.text())")
+            check('the next build' in served, 'the new build is not served after a restart')
             new = browser.evaluate('caches.keys()')
             check(len(new) == 1 and new != old, f'caches before {old}, after {new}')
             check(browser.evaluate("document.getElementById('update').hidden"), 'the notice stays after the update')

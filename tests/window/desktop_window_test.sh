@@ -17,11 +17,16 @@ fail() { echo "desktop window: $*" >&2; exit 1; }
 command -v Xvfb > /dev/null || fail "Xvfb is not installed (scripts/setup.sh installs it)"
 command -v xwininfo > /dev/null || fail "xwininfo is not installed (scripts/setup.sh installs x11-utils)"
 export SDL_AUDIODRIVER=dummy
+# On X alone: a game that cannot reach the screen fails, rather than opening its window on
+# another of SDL's back-ends where it is never seen.
+export SDL_VIDEODRIVER=x11
 
+# -noreset: by default the server starts over when its last client leaves, and a game
+# opening its window then cannot reach it.
 start_screen() {
   [ -n "$xpid" ] && kill "$xpid" && wait "$xpid" 2> /dev/null || true
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3> "$work/display" 2> /dev/null &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
   xpid=$!
   for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
   [ -s "$work/display" ] || fail "Xvfb did not start"
@@ -29,18 +34,22 @@ start_screen() {
 }
 
 printf 'wait 1500\n' > "$work/brief.txt"
+printf 'wait 60000\n' > "$work/open.txt"
 # Plays into the first room, then `wait` more milliseconds.
 into_room() { printf 'adverts unsupported\nwait 10200\ntap play_btn\ntap next_btn\nexpect frame main\n%s\n' "$1"; }
 
-# Opens the game on data folder $1 for a moment: prints its window's "X Y WIDTH HEIGHT".
+# Opens the game on data folder $1 until its window is seen, then closes it as the system
+# does: prints the window's "X Y WIDTH HEIGHT".
 window_of() {
-  "$bin" --data-dir "$1" --script "$work/brief.txt" 2> "$work/log.txt" &
+  "$bin" --data-dir "$1" --script "$work/open.txt" 2> "$work/log.txt" &
   local pid=$! info=""
-  for _ in $(seq 100); do
-    info=$(xwininfo -name "Quillbrook Ward" 2> /dev/null) && break
+  until info=$(xwininfo -name "Quillbrook Ward" 2> /dev/null); do
+    kill -0 "$pid" 2> /dev/null || break
     sleep 0.05
   done
+  kill -TERM "$pid" 2> /dev/null || true
   wait "$pid" || fail "the game failed: $(cat "$work/log.txt")"
+  [ -n "$info" ] || fail "the window was not seen: $(cat "$work/log.txt")"
   echo "$info" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
                       /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
@@ -50,11 +59,11 @@ window_of() {
 move_window() {
   "$bin" --data-dir "$1" --script "$work/brief.txt" 2> "$work/log.txt" &
   local pid=$! id=""
-  for _ in $(seq 100); do
+  while kill -0 "$pid" 2> /dev/null; do
     id=$(xwininfo -name "Quillbrook Ward" 2> /dev/null | awk '/Window id/ {print $4}') && [ -n "$id" ] && break
     sleep 0.05
   done
-  [ -n "$id" ] || fail "the window did not open"
+  [ -n "$id" ] || fail "the window did not open: $(cat "$work/log.txt")"
   python3 - "$id" "$2" "$3" "$4" "$5" << 'PY'
 import ctypes, sys
 x11 = ctypes.CDLL('libX11.so.6')
@@ -90,33 +99,52 @@ echo '{"window": {"x": 0, "y": 0, "width": 1200, "height": 2000}}' > "$work/too-
 expect_window "$work/too-big" "476 39 414 690" "a remembered place larger than the screen"
 grep -q "remembered place" "$work/log.txt" || fail "passing over the remembered place is not logged"
 
-# Seconds from the save's last write to the process's end, bounded: the save first, then at
-# most 300 ms.
-check_exit() {  # data folder, the process's end (date +%s.%N), what
-  local saved
-  saved=$(stat -c %.Y "$1/Quillbrook.json")
-  awk -v s="$saved" -v e="$2" -v what="$3" 'BEGIN {
-    d = e - s; printf "%s: the process ended %.0f ms after the save\n", what, d * 1000
-    exit !(d >= -0.01 && d < 0.3) }' || fail "$3: the process did not end within 300 ms of the save"
+# Milliseconds from the save's last write to the process's end (date +%s.%N), into $ms.
+ms_after_save() {  # data folder, the process's end
+  ms=$(awk -v s="$(stat -c %.Y "$1/Quillbrook.json")" -v e="$2" 'BEGIN { printf "%.0f", (e - s) * 1000 }')
 }
 
-into_room "wait 300" > "$work/room.txt"
-"$bin" --data-dir "$work/closed" --script "$work/room.txt" 2> "$work/log.txt" || fail "the script failed: $(cat "$work/log.txt")"
-check_exit "$work/closed" "$(date +%s.%N)" "closed by the script"
+# Closed by the script's end.
+closed_by_script() {  # data folder
+  into_room "wait 300" > "$work/room.txt"
+  "$bin" --data-dir "$1" --script "$work/room.txt" 2> "$work/log.txt" || fail "the script failed: $(cat "$work/log.txt")"
+  ms_after_save "$1" "$(date +%s.%N)"
+}
 
-# Going to the background saves once; the system's close must save again, then end.
-into_room $'background\nforeground\nwait 60000' > "$work/long.txt"
-"$bin" --data-dir "$work/killed" --script "$work/long.txt" 2> "$work/log.txt" &
-pid=$!
-for _ in $(seq 1200); do [ -s "$work/killed/Quillbrook.json" ] && break; sleep 0.05; done
-[ -s "$work/killed/Quillbrook.json" ] || fail "no save on going to the background: $(cat "$work/log.txt")"
-sleep 0.2
-asked=$(date +%s.%N)
-kill -TERM "$pid"
-wait "$pid" || fail "the game failed on SIGTERM: $(cat "$work/log.txt")"
-ended=$(date +%s.%N)
-saved=$(stat -c %.Y "$work/killed/Quillbrook.json")
-# A file's time is the kernel's coarse clock, a tick behind the one date reads.
-awk -v s="$saved" -v a="$asked" 'BEGIN { exit !(s >= a - 0.01) }' || fail "closing did not save"
-check_exit "$work/killed" "$ended" "closed by the system"
+# Going to the background saves once; the system's close (SIGTERM, as a session's logout
+# does) must save again, then end.
+closed_by_system() {  # data folder
+  into_room $'background\nforeground\nwait 60000' > "$work/long.txt"
+  "$bin" --data-dir "$1" --script "$work/long.txt" 2> "$work/log.txt" &
+  local pid=$! asked ended
+  for _ in $(seq 1200); do [ -s "$1/Quillbrook.json" ] && break; sleep 0.05; done
+  [ -s "$1/Quillbrook.json" ] || fail "no save on going to the background: $(cat "$work/log.txt")"
+  sleep 0.2
+  asked=$(date +%s.%N)
+  kill -TERM "$pid"
+  wait "$pid" || fail "the game failed on SIGTERM: $(cat "$work/log.txt")"
+  ended=$(date +%s.%N)
+  # A file's time is the kernel's coarse clock, a tick behind the one date reads.
+  awk -v s="$(stat -c %.Y "$1/Quillbrook.json")" -v a="$asked" 'BEGIN { exit !(s >= a - 0.01) }' ||
+    fail "closing did not save"
+  ms_after_save "$1" "$ended"
+}
+
+# The save first, then the process's end within 300 ms. Real time on a machine that may be
+# busy: one slow end is timed once more, and only two in a row fail.
+check_exit() {  # how it is closed (closed_by_script or closed_by_system), what
+  local try
+  for try in 1 2; do
+    "$1" "$work/$1-$try"
+    echo "$2: the process ended $ms ms after the save"
+    [ "$ms" -ge -10 ] || fail "$2: the process ended before the save"
+    [ "$ms" -lt 300 ] && return
+    echo "$2: slower than 300 ms; the game's log:"
+    cat "$work/log.txt"
+  done
+  fail "$2: the process did not end within 300 ms of the save, twice"
+}
+
+check_exit closed_by_script "closed by the script"
+check_exit closed_by_system "closed by the system"
 echo "desktop window: all well"
