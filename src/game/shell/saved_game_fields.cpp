@@ -133,7 +133,7 @@ class FieldReader {
       }
       order.push_back(static_cast<int>(e.get<std::int64_t>()));
     }
-    if (dropped) in_.refuse(std::string(key) + " (some entries)");
+    if (dropped) in_.refuse(std::string(key).append(" (some entries)"));
     field = std::move(order);
   }
   // Play writes these and never fills them: anything but their start value is foreign.

@@ -16,7 +16,8 @@ std::string commaList(const std::vector<std::string>& items) {
 
 std::string shortForLog(const nlohmann::json& value) {
   std::string text = value.dump(-1, ' ', true);
-  return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+  if (text.size() > 40) text.replace(37, std::string::npos, "...");
+  return text;
 }
 
 void RecordReader::report(const std::string& what) const {
