@@ -19,6 +19,12 @@ struct Rect {
     const double r = std::fmax(x + w, o.x + o.w), b = std::fmax(y + h, o.y + o.h);
     return {l, t, r - l, b - t};
   }
+  // The area both cover; empty when they do not overlap.
+  Rect intersected(const Rect& o) const {
+    const double l = std::fmax(x, o.x), t = std::fmax(y, o.y);
+    const double r = std::fmin(x + w, o.x + o.w), b = std::fmin(y + h, o.y + o.h);
+    return r > l && b > t ? Rect{l, t, r - l, b - t} : Rect{};
+  }
   bool intersects(const Rect& o) const {
     return !empty() && !o.empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
   }

@@ -8,12 +8,6 @@ namespace platform {
 
 namespace {
 
-Rect intersection(const Rect& a, const Rect& b) {
-  const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-  const double r = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
-  return r > l && bottom > t ? Rect{l, t, r - l, bottom - t} : Rect{};
-}
-
 // A point on the tap areas of `node`'s own pictures and texts where a tap would reach
 // `node`. Each area is tried at its centre and on a grid of nine, which finds an area
 // that something covers only in part.
@@ -68,12 +62,12 @@ bool within(const DisplayObject* node, const DisplayObject& ancestor) {
 }
 
 Rect visibleStageBounds(const DisplayObject& node) {
-  Rect shown = intersection(node.boundsIn(nullptr), {0, 0, Stage::kWidth, Stage::kHeight});
+  Rect shown = node.boundsIn(nullptr).intersected({0, 0, Stage::kWidth, Stage::kHeight});
   for (const DisplayObject* n = &node; n && !shown.empty(); n = n->parent()) {
     if (!n->mask) continue;
     // A mask is in the coordinates of the masked object's parent.
     const Rect mask = n->parent() ? n->parent()->globalTransform().mapRect(*n->mask) : *n->mask;
-    shown = intersection(shown, mask);
+    shown = shown.intersected(mask);
   }
   return shown;
 }

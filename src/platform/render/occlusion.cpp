@@ -12,12 +12,6 @@ namespace {
 
 constexpr double kEps = 1e-6;
 
-Rect intersection(const Rect& a, const Rect& b) {
-  const double l = std::fmax(a.x, b.x), t = std::fmax(a.y, b.y);
-  const double r = std::fmin(a.x + a.w, b.x + b.w), bottom = std::fmin(a.y + a.h, b.y + b.h);
-  return r > l && bottom > t ? Rect{l, t, r - l, bottom - t} : Rect{};
-}
-
 bool encloses(const Rect& outer, const Rect& inner) {
   return inner.empty() || (outer.x <= inner.x + kEps && outer.y <= inner.y + kEps &&
                            outer.x + outer.w >= inner.x + inner.w - kEps && outer.y + outer.h >= inner.y + inner.h - kEps);
@@ -39,7 +33,7 @@ std::optional<Rect> opaqueArea(const DisplayObject& node) {
   }
   if (!inner) return std::nullopt;
   Rect area = t.mapRect(*inner);
-  if (node.mask) area = intersection(area, *node.mask);
+  if (node.mask) area = area.intersected(*node.mask);
   if (area.empty()) return std::nullopt;
   return area;
 }
@@ -51,7 +45,7 @@ Rect paintedArea(const DisplayObject& child) {
     const double g = child.glow->radius * 2;
     r = {r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g};
   }
-  return child.mask ? intersection(r, *child.mask) : r;
+  return child.mask ? r.intersected(*child.mask) : r;
 }
 
 }  // namespace

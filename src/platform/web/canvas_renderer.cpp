@@ -91,12 +91,6 @@ CssFont cssFont(const std::string& pango) {
 // DejaVu Sans: ascent 0.928 and line height 1.164 of the size (qb_text lays lines so).
 constexpr double kLineHeight = 1.164;
 
-Rect meet(const Rect& a, const Rect& b) {
-  const double l = std::fmax(a.x, b.x), t = std::fmax(a.y, b.y);
-  const double r = std::fmin(a.x + a.w, b.x + b.w), bottom = std::fmin(a.y + a.h, b.y + b.h);
-  return r > l && bottom > t ? Rect{l, t, r - l, bottom - t} : Rect{};
-}
-
 bool overlaps(const PixelBox& a, const PixelBox& b) { return !a.clippedTo(b).empty(); }
 
 struct Needed {
@@ -125,7 +119,7 @@ struct Walk {
   bool noting() const { return noted != nullptr; }
   // Two pixels around an item for smoothing and for a bitmap copied to the nearest pixel.
   PixelBox boxOf(const Rect& local) const { return PixelBox::around(m.mapRect(local), haloReach + 2); }
-  bool visible(const Rect& local) const { return !meet(m.mapRect(local), clip).empty(); }
+  bool visible(const Rect& local) const { return !m.mapRect(local).intersected(clip).empty(); }
   bool painted(const PixelBox& box) const {
     if (!areas) return true;
     for (const PixelBox& a : *areas)
@@ -143,7 +137,7 @@ struct Walk {
   // picture then has the pixels of its bitmap.
   bool uncut(const Rect& local) const {
     const Rect r = m.mapRect(local);
-    const Rect kept = meet(r, clip);
+    const Rect kept = r.intersected(clip);
     if (kept.w < r.w - 1e-6 || kept.h < r.h - 1e-6) return false;
     if (!areas) return true;
     const PixelBox box = PixelBox::around(r);
@@ -252,7 +246,7 @@ PixelBox layerBox(DisplayObject& node, const Walk& w) {
   const double pad = glowReach(node) + 1;
   const Rect b = node.bounds();
   const Rect around{b.x - pad, b.y - pad, b.w + 2 * pad, b.h + 2 * pad};
-  PixelBox box = PixelBox::around(meet(w.m.mapRect(around), w.clip));
+  PixelBox box = PixelBox::around(w.m.mapRect(around).intersected(w.clip));
   if (w.areas) {
     // A halo reaches into the painted area from content outside it: that content stays.
     PixelBox painted;
@@ -279,7 +273,7 @@ void drawNode(DisplayObject& node, const Walk& outer, double inheritedAlpha) {
   Walk w = outer;
   if (drawing) qb_save();
   if (node.mask) {
-    w.clip = meet(w.clip, w.m.mapRect(*node.mask));
+    w.clip = w.clip.intersected(w.m.mapRect(*node.mask));
     if (drawing) qb_clip_rect(node.mask->x, node.mask->y, node.mask->w, node.mask->h);
   }
   const Affine t = node.localTransform();
@@ -292,7 +286,7 @@ void drawNode(DisplayObject& node, const Walk& outer, double inheritedAlpha) {
     const bool circle = node.iris->shape == Iris::Shape::Circle;
     const double hw = circle ? std::hypot(b.w, b.h) / 2 * p : b.w / 2 * p;
     const double hh = circle ? hw : b.h / 2 * p;
-    w.clip = meet(w.clip, w.m.mapRect({c.x - hw, c.y - hh, 2 * hw, 2 * hh}));
+    w.clip = w.clip.intersected(w.m.mapRect({c.x - hw, c.y - hh, 2 * hw, 2 * hh}));
     if (drawing) circle ? qb_clip_circle(c.x, c.y, hw) : qb_clip_rect(c.x - hw, c.y - hh, 2 * hw, 2 * hh);
   }
   const bool group = node.kind() == DisplayObject::Kind::Clip && node.alpha < 0.999 && node.numChildren() > 1;
