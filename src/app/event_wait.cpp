@@ -18,8 +18,8 @@ bool EventWait::wait(SDL_Event& event, int timeoutMs) {
   if (SDL_PollEvent(&event)) return true;
   if (networkFd_ < 0) return SDL_WaitEventTimeout(&event, timeoutMs);
   if (displayFd_ < 0) {
-    const int longest = kLongestSleepWithoutDisplayFd;
-    const int capped = timeoutMs < 0 ? longest : std::min(timeoutMs, longest);
+    const int capped =
+        timeoutMs < 0 ? kLongestSleepWithoutDisplayFd : std::min(timeoutMs, kLongestSleepWithoutDisplayFd);
     return SDL_WaitEventTimeout(&event, capped);
   }
   // SDL has read everything the display had sent, so the connection shows only new input.

@@ -142,9 +142,10 @@ void ScriptDriver::printState() {
 ScriptDriver::Outcome ScriptDriver::expect(const std::string& what, const std::string& value) {
   std::optional<json> actual;
   try {
-    if (what.rfind("services.", 0) == 0) {
+    constexpr std::string_view kServices = "services.";
+    if (what.starts_with(kServices)) {
       const json services = servicesState(session_);
-      const std::string name = what.substr(9);
+      const std::string name = what.substr(kServices.size());
       if (services.contains(name)) actual = services.at(name);
     } else {
       actual = queryState(session_.ads(), what);
