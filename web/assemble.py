@@ -18,7 +18,10 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 FONTS = Path('/usr/share/fonts/truetype/dejavu')
-FACES = {'DejaVuSans.ttf': 'dejavu-sans.woff2', 'DejaVuSans-Bold.ttf': 'dejavu-sans-bold.woff2'}
+# The faces the game lays out with, and those only a few pictures' words use (italic, mono
+# bold): each is fetched when something first needs it.
+FACES = {'DejaVuSans.ttf': 'dejavu-sans.woff2', 'DejaVuSans-Bold.ttf': 'dejavu-sans-bold.woff2',
+         'DejaVuSans-Oblique.ttf': 'dejavu-sans-oblique.woff2', 'DejaVuSansMono-Bold.ttf': 'dejavu-sans-mono-bold.woff2'}
 ICON = ROOT / 'packaging' / 'org.quillbrook.Ward.svg'
 # The theme's colour behind the icon where a platform wants it edge to edge.
 ICON_BACKGROUND = '#2d3b39'
@@ -26,11 +29,11 @@ COMPRESSED = {'.html', '.js', '.wasm', '.data', '.json', '.webmanifest', '.svg',
 
 
 def game_characters() -> str:
-    """Printable ASCII and every other character in the game's sources, data and page:
-    all a text of the game can hold, so none falls back to a missing glyph."""
+    """Printable ASCII and every other character in the game's sources, data, pictures and
+    page: all a text of the game can hold, so none falls back to a missing glyph."""
     chars = {chr(c) for c in range(0x20, 0x7f)}
     sources = [*(ROOT / 'src').rglob('*.cpp'), *(ROOT / 'src').rglob('*.h'), *(ROOT / 'src').rglob('*.js'),
-               *(ROOT / 'assets').rglob('*.json'), ROOT / 'web' / 'index.html']
+               *(ROOT / 'assets').rglob('*.json'), *(ROOT / 'assets').rglob('*.svg'), ROOT / 'web' / 'index.html']
     for path in sources:
         chars.update(c for c in path.read_text(encoding='utf-8') if ord(c) > 0x7f and c.isprintable())
     return ''.join(sorted(chars))

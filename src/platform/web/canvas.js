@@ -1,6 +1,7 @@
 // Canvas 2D drawing and Web Audio for the web backend (canvas_renderer.cpp, web_sound.cpp).
 mergeInto(LibraryManager.library, {
   // Library objects are copied into the page as text: maps and sets are made here.
+  $QBC__deps: ['$QBSvg'],
   $QBC__postset: 'QBC.images = new Map(); QBC.rasters = new Map(); QBC.direct = new Map(); QBC.unreadable = new Set(); ' +
                  'QBC.shown = new Set(); QBC.shownBefore = new Set(); ' +
                  'Module["qbCanvas"] = QBC;',
@@ -14,11 +15,9 @@ mergeInto(LibraryManager.library, {
     measureCtx: null,
     layers: [],
     pool: [],
-    // Decoded pictures, least recently used first. Each holds the browser's parse of its
-    // SVG, a quarter to half a MiB, which stays until the browser's collector runs even
-    // once let go of (rarely, when the page's own heap is small). Decoding a picture again
-    // costs as much again: the cap is above the some 300 pictures the game shows, so each
-    // is decoded once, and is there only for a page that somehow shows more.
+    // Pictures read into their drawing steps (svg_draw.js), least recently used first: a
+    // few KiB each. The cap is above the some 300 pictures the game shows, so each is read
+    // once, and is there only for a page that somehow shows more.
     images: null,
     imageCap: 320,
     nearestTaking: 12,  // the look ahead's nearest, which may take the room of pictures wanted less
@@ -31,7 +30,7 @@ mergeInto(LibraryManager.library, {
     direct: null,  // pictures drawn with no bitmap kept, by bitmap key: the newest last
     unreadable: null,  // pictures whose file could not be read, each warned about once
     frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
-    decodes: 0,  // decodings begun, for the figures: each leaves the browser garbage once let go of
+    decodes: 0,  // pictures read, for the figures
     ahead: 0,  // looks ahead begun: the bitmaps one makes carry its number
     onPictureReady: null,
     screenCanvas: function() { return document.getElementById('game'); },
@@ -52,13 +51,13 @@ mergeInto(LibraryManager.library, {
         return entry;
       }
       QBC.decodes++;
-      entry = { el: new Image(), ready: false, failed: false, wanted: false, waiters: [], ahead: -1, rank: 0 };
+      entry = { picture: null, ready: false, failed: false, wanted: false, waiters: [], ahead: -1, rank: 0 };
       QBC.images.set(path, entry);
       QBC.trimImages(-1);
-      var settle = function(ok) {
+      var settle = function(ok, why) {
         entry.ready = ok;
         entry.failed = !ok;
-        if (!ok) console.warn('cannot decode picture ' + path);
+        if (!ok) console.warn('cannot draw picture ' + path + ': ' + why);
         entry.waiters.forEach(function(w) { w(); });
         entry.waiters = [];
         // Only a frame that waits for it is drawn again, not one decoded ahead of need.
@@ -78,10 +77,21 @@ mergeInto(LibraryManager.library, {
         entry.waiters = [];
         return entry;
       }
-      var url = URL.createObjectURL(new Blob([data], { type: 'image/svg+xml' }));
-      entry.el.onload = function() { URL.revokeObjectURL(url); settle(true); };
-      entry.el.onerror = function() { URL.revokeObjectURL(url); settle(false); };
-      entry.el.src = url;
+      try {
+        entry.picture = QBSvg.compile(new TextDecoder().decode(data));
+      } catch (e) {
+        settle(false, e.message);
+        return entry;
+      }
+      if (entry.picture.unknown.length) console.warn('picture ' + path + ' has parts not drawn: ' + entry.picture.unknown.join(', '));
+      // A text drawn before its face has come would keep the stand-in face in its bitmap.
+      var fonts = entry.picture.fonts.filter(function(font) { return document.fonts && !document.fonts.check(font); });
+      if (!fonts.length) {
+        entry.ready = true;
+        return entry;
+      }
+      Promise.all(fonts.map(function(font) { return document.fonts.load(font); }))
+        .then(function() { settle(true); }, function() { settle(true); });
       return entry;
     },
     // Lets go of decoded pictures over the cap, the least wanted first: what neither the
@@ -108,13 +118,10 @@ mergeInto(LibraryManager.library, {
       going.forEach(function(path) { QBC.dropImage(path); });
       return going.length >= over;
     },
-    // A picture let go of wakes no frame when a late decoding ends, and holds its parse no
-    // longer.
+    // A picture let go of wakes no frame when its faces come.
     dropImage: function(path) {
-      var entry = QBC.images.get(path);
+      QBC.images.get(path).wanted = false;
       QBC.images.delete(path);
-      entry.el.onload = entry.el.onerror = null;
-      entry.el.src = '';
     },
     // Decodes a picture ahead of need, `rank` in the look ahead's list (nearest 0), in the
     // room of pictures wanted less. False when there is none.
@@ -181,7 +188,9 @@ mergeInto(LibraryManager.library, {
       var canvas = document.createElement('canvas');
       canvas.width = Math.max(1, Math.ceil(w * rsx));
       canvas.height = Math.max(1, Math.ceil(h * rsy));
-      canvas.getContext('2d').drawImage(entry.el, 0, 0, w * rsx, h * rsy);
+      var ctx = canvas.getContext('2d');
+      ctx.scale(rsx, rsy);
+      QBSvg.draw(ctx, entry.picture, w, h);
       canvas.qbBytes = canvas.width * canvas.height * 4;
       return canvas;
     },
@@ -237,7 +246,7 @@ mergeInto(LibraryManager.library, {
       }
       QBC.direct.delete(key);
       QBC.direct.set(key, { path: path, w: w, h: h, rsx: rsx, rsy: rsy, frame: QBC.frame });
-      if (uncut) return { direct: entry.el, width: w * rsx, height: h * rsy };
+      if (uncut) return { direct: entry.picture, width: w * rsx, height: h * rsy };
       var once = QBC.drawWhole(entry, w, h, rsx, rsy);
       once.qbOnce = true;
       return once;
@@ -378,32 +387,45 @@ mergeInto(LibraryManager.library, {
         QBC.missing++;
         return;
       }
+      if (alpha >= 1) {
+        QBSvg.draw(ctx, entry.picture, w, h);
+        return;
+      }
+      // Drawn part by part at a lower alpha, its parts would show through each other: it
+      // is drawn whole at the scale it is shown, then laid on at its alpha.
+      var t = ctx.getTransform();
+      var tsx = Math.max(Math.hypot(t.a, t.b), 1e-3), tsy = Math.max(Math.hypot(t.c, t.d), 1e-3);
+      var whole = QBC.drawWhole(entry, w, h, tsx, tsy);
       ctx.save();
       ctx.globalAlpha = alpha;
-      ctx.drawImage(entry.el, 0, 0, w, h);
+      ctx.drawImage(whole, 0, 0, whole.width / tsx, whole.height / tsy);
       ctx.restore();
+      QBC.free(whole);
       return;
     }
     var rsx = QBC.sx * detail, rsy = QBC.sy * detail;
-    var raster = QBC.raster(path, w, h, rsx, rsy, detail < 1, plain === 2);
+    // Only a picture drawn at full alpha is drawn straight on the screen (see above).
+    var raster = QBC.raster(path, w, h, rsx, rsy, detail < 1, plain === 2 && alpha >= 1);
     if (raster === 'failed') return;
     if (!raster) {
       QBC.missing++;
       return;
     }
-    var source = raster.direct || raster;
     var m = ctx.getTransform();
     ctx.save();
     ctx.globalAlpha = alpha;
-    if (plain) {
+    if (raster.direct) {
+      ctx.setTransform(1, 0, 0, 1, Math.round(m.e), Math.round(m.f));
+      QBSvg.draw(ctx, raster.direct, raster.width, raster.height);
+    } else if (plain) {
       // The bitmap already carries the device scale: copied to whole pixels.
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.drawImage(source, Math.round(m.e), Math.round(m.f), raster.width, raster.height);
+      ctx.drawImage(raster, Math.round(m.e), Math.round(m.f), raster.width, raster.height);
     } else {
       // A coarse bitmap is smooth by its picture's own account: enlarged pixel by pixel.
       ctx.imageSmoothingEnabled = false;
       ctx.scale(1 / rsx, 1 / rsy);
-      ctx.drawImage(source, 0, 0, raster.width, raster.height);
+      ctx.drawImage(raster, 0, 0, raster.width, raster.height);
     }
     ctx.restore();
     if (raster.qbOnce) QBC.free(raster);
