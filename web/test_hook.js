@@ -11,8 +11,8 @@
       return started.then(function() { return Module.qbPicturesReady; })
         .then(function() { return document.fonts ? document.fonts.ready : null; });
     },
-    // Runs a driver script; resolves to {ok, error, output}. The browser decodes pictures
-    // in its own time, so before each shot the script waits until the screen's are ready.
+    // Runs a driver script; resolves to {ok, error, output}. A picture with words waits for
+    // its faces, so before each shot the script waits until the screen's are ready.
     run: function(script) {
       var chunks = [], current = [];
       script.split('\n').forEach(function(line) {

@@ -233,7 +233,7 @@ mergeInto(LibraryManager.library, {
       var until = performance.now() + 4;
       var more;
       do more = _qb_look_ahead(); while (more === 1 && performance.now() < until);
-      if (more) QBP.lookAheadTimer = setTimeout(slice, more === 2 ? 10 : 0);
+      if (more) QBP.lookAheadTimer = setTimeout(slice, 0);
     };
     // A task posted from an animation frame runs once that frame is rendered; a frame drawn
     // in an input event waits for the next one. No animation frame is asked for at rest.

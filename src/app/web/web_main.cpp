@@ -148,27 +148,20 @@ EMSCRIPTEN_KEEPALIVE void qb_draw() {
   platform::Runtime& runtime = page.session->runtime;
   const bool complete = page.painter.paint(runtime.stage(), scaleX(), scaleY());
   page.drawnAt = runtime.workDone();
-  // An unfinished frame is drawn again when its last picture is decoded.
+  // An unfinished frame is drawn again when its last picture is ready.
   page.redrawWanted = false;
   qb_frame_drawn(complete ? 1 : 0);
   if (complete && !page.lookAhead.idle(runtime.stage())) qb_schedule_look_ahead();
 }
 
-// While nothing is due: one picture of the next taps decoded or rasterised. 0 when there
-// is nothing more to do now, 1 when more may follow at once, 2 when the next waits for the
-// browser's decoding.
+// While nothing is due: one picture of the next taps read. 0 when there is nothing more to
+// do now, 1 when more may follow at once.
 EMSCRIPTEN_KEEPALIVE int qb_look_ahead() {
   platform::Runtime& runtime = page.session->runtime;
   const std::optional<platform::Millis> deadline = runtime.nextDeadline();
   constexpr platform::Millis kQuietMs = 40;
   if (runtime.workDone() != page.drawnAt || (deadline && *deadline - page.now() < kQuietMs)) return 0;
-  using Step = platform::PictureLookAhead::Step;
-  switch (page.lookAhead.step(runtime.stage(), scaleX(), scaleY())) {
-    case Step::Finished: return 0;
-    case Step::Done: return 1;
-    case Step::Waiting: return 2;
-  }
-  return 0;
+  return page.lookAhead.step(runtime.stage()) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void qb_prepare_sounds() { page.sound.prepare(); }
@@ -255,7 +248,7 @@ EMSCRIPTEN_KEEPALIVE const char* qb_run_script(const char* script) {
   return answer.c_str();
 }
 
-// For the test hook: draws the stage for a shot; false while pictures are still decoding.
+// For the test hook: draws the stage for a shot; false while pictures are not yet ready.
 EMSCRIPTEN_KEEPALIVE int qb_shot_ready() { return platform::renderShot(page.session->runtime.stage(), 1) ? 1 : 0; }
 
 // For the test hook: the canvas pixels the last paint covered, and the screen painted

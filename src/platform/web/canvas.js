@@ -2,7 +2,7 @@
 mergeInto(LibraryManager.library, {
   // Library objects are copied into the page as text: maps and sets are made here.
   $QBC__deps: ['$QBSvg'],
-  $QBC__postset: 'QBC.images = new Map(); QBC.rasters = new Map(); QBC.direct = new Map(); QBC.unreadable = new Set(); ' +
+  $QBC__postset: 'QBC.images = new Map(); QBC.bitmaps = new Map(); QBC.unreadable = new Set(); ' +
                  'QBC.shown = new Set(); QBC.shownBefore = new Set(); ' +
                  'Module["qbCanvas"] = QBC;',
   $QBC: {
@@ -23,21 +23,19 @@ mergeInto(LibraryManager.library, {
     nearestTaking: 12,  // the look ahead's nearest, which may take the room of pictures wanted less
     shown: null,  // the paths of the pictures the screen shows now
     shownBefore: null,  // and of those it showed before the last change
-    // Bitmaps of pictures per scale, least recently drawn first, within a budget of two
-    // screens of the canvas's pixels: a room with the bar, or most of a close-up.
-    rasters: null,
-    rasterBytes: 0,
-    direct: null,  // pictures drawn with no bitmap kept, by bitmap key: the newest last
-    unreadable: null,  // pictures whose file could not be read, each warned about once
+    // Pictures are drawn from their steps: a room takes a few milliseconds at a phone's
+    // scale. Bitmaps are kept only where a picture is drawn whole to be copied: a coarse
+    // one (its small bitmap is its look), and one a clip cuts (see uncut in
+    // canvas_renderer.cpp), as the room under the clock at each tick. By key, least
+    // recently drawn first, within one screen of the canvas's pixels.
+    bitmaps: null,
+    bitmapBytes: 0,
     frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
+    unreadable: null,  // pictures whose file could not be read, each warned about once
     decodes: 0,  // pictures read, for the figures
-    ahead: 0,  // looks ahead begun: the bitmaps one makes carry its number
+    ahead: 0,  // looks ahead begun: the pictures one reads carry its number
     onPictureReady: null,
     screenCanvas: function() { return document.getElementById('game'); },
-    rasterBudget: function() {
-      var screen = QBC.screenCanvas();
-      return Math.max(2 * screen.width * screen.height * 4, 8 * 1024 * 1024);
-    },
     // A canvas's pixels go at once, not when the collector comes by.
     free: function(canvas) {
       canvas.width = 0;
@@ -84,14 +82,13 @@ mergeInto(LibraryManager.library, {
         return entry;
       }
       if (entry.picture.unknown.length) console.warn('picture ' + path + ' has parts not drawn: ' + entry.picture.unknown.join(', '));
-      // A text drawn before its face has come would keep the stand-in face in its bitmap.
-      var fonts = entry.picture.fonts.filter(function(font) { return document.fonts && !document.fonts.check(font); });
+      // Words drawn before their face has come would show a stand-in face.
+      var fonts = entry.picture.fonts.filter(function(font) { return QBC.fontsLoaded[font] !== true; });
       if (!fonts.length) {
         entry.ready = true;
         return entry;
       }
-      Promise.all(fonts.map(function(font) { return document.fonts.load(font); }))
-        .then(function() { settle(true); }, function() { settle(true); });
+      Promise.all(fonts.map(QBC.loadFont)).then(function() { settle(true); });
       return entry;
     },
     // Lets go of decoded pictures over the cap, the least wanted first: what neither the
@@ -118,16 +115,27 @@ mergeInto(LibraryManager.library, {
       going.forEach(function(path) { QBC.dropImage(path); });
       return going.length >= over;
     },
+    // Faces by font: true once loaded (or known to be missing: the stand-in is drawn), else
+    // the promise of that. The browser's own check counts a face installed on the system
+    // as there, where the canvas still waits for the page's own.
+    fontsLoaded: {},
+    loadFont: function(font) {
+      var known = QBC.fontsLoaded[font];
+      if (known === true) return Promise.resolve();
+      if (known) return known;
+      var done = function() { QBC.fontsLoaded[font] = true; };
+      return (QBC.fontsLoaded[font] = (document.fonts ? document.fonts.load(font) : Promise.resolve()).then(done, done));
+    },
     // A picture let go of wakes no frame when its faces come.
     dropImage: function(path) {
       QBC.images.get(path).wanted = false;
       QBC.images.delete(path);
     },
-    // Decodes a picture ahead of need, `rank` in the look ahead's list (nearest 0), in the
-    // room of pictures wanted less. False when there is none.
+    // Reads a picture ahead of need, `rank` in the look ahead's list (nearest 0), in the
+    // room of pictures wanted less.
     decodeAhead: function(path, rank) {
-      // Only the nearest take others' room: each decoding let go of is garbage that the
-      // browser's collector frees in its own time, so the further ones use free room only.
+      // Only the nearest take others' room: each reading let go of is garbage for the
+      // browser's collector, so the further ones use free room only.
       var entry = QBC.images.get(path);
       if (!entry && !(rank < QBC.nearestTaking ? QBC.trimImages(rank, 1) : QBC.images.size < QBC.imageCap)) return false;
       entry = QBC.image(path);
@@ -151,37 +159,46 @@ mergeInto(LibraryManager.library, {
       });
       return Promise.all(waits);
     },
-    rasterKey: function(path, rsx, rsy) { return path + '@' + rsx.toFixed(4) + ',' + rsy.toFixed(4); },
-    // The bitmap held for the picture at a raster scale, now the most recently used.
-    held: function(key) {
-      var found = QBC.rasters.get(key);
-      if (found) {
-        QBC.rasters.delete(key);
-        QBC.rasters.set(key, found);
-      }
-      return found;
-    },
-    // Drops bitmaps for which `mayGo` holds, least recently drawn first, until `bytes`
-    // more fit the budget; false when they cannot.
-    makeRoom: function(bytes, mayGo) {
-      var budget = QBC.rasterBudget();
-      var over = QBC.rasterBytes + bytes - budget;
-      if (over <= 0) return true;
+    // Drops bitmaps that no frame but this one drew, least recently drawn first, until
+    // `bytes` more fit one screen; false when they cannot.
+    makeRoom: function(bytes) {
+      var screen = QBC.screenCanvas();
+      var over = QBC.bitmapBytes + bytes - screen.width * screen.height * 4;
       var going = [];
-      QBC.rasters.forEach(function(canvas, key) {
-        if (over > 0 && mayGo(canvas)) {
+      QBC.bitmaps.forEach(function(canvas, key) {
+        if (over > 0 && canvas.qbFrame !== QBC.frame) {
           going.push(key);
-          over -= canvas.qbBytes;
+          over -= canvas.width * canvas.height * 4;
         }
       });
       if (over > 0) return false;
       going.forEach(function(key) {
-        var canvas = QBC.rasters.get(key);
-        QBC.rasters.delete(key);
-        QBC.rasterBytes -= canvas.qbBytes;
+        var canvas = QBC.bitmaps.get(key);
+        QBC.bitmaps.delete(key);
+        QBC.bitmapBytes -= canvas.width * canvas.height * 4;
         QBC.free(canvas);
       });
       return true;
+    },
+    // The picture's bitmap at a raster scale: the one kept, or one made and kept where
+    // there is room (`always`: whatever it drops), else one for this frame only (qbOnce).
+    bitmap: function(path, entry, w, h, rsx, rsy, always) {
+      var key = path + '@' + rsx.toFixed(4) + ',' + rsy.toFixed(4);
+      var found = QBC.bitmaps.get(key);
+      if (found) {
+        QBC.bitmaps.delete(key);
+      } else {
+        var bytes = Math.max(1, Math.ceil(w * rsx)) * Math.max(1, Math.ceil(h * rsy)) * 4;
+        found = QBC.drawWhole(entry, w, h, rsx, rsy);
+        if (!QBC.makeRoom(bytes) && !always) {
+          found.qbOnce = true;
+          return found;
+        }
+        QBC.bitmapBytes += bytes;
+      }
+      found.qbFrame = QBC.frame;
+      QBC.bitmaps.set(key, found);
+      return found;
     },
     // The picture drawn whole on a canvas of its own at a raster scale.
     drawWhole: function(entry, w, h, rsx, rsy) {
@@ -191,65 +208,24 @@ mergeInto(LibraryManager.library, {
       var ctx = canvas.getContext('2d');
       ctx.scale(rsx, rsy);
       QBSvg.draw(ctx, entry.picture, w, h);
-      canvas.qbBytes = canvas.width * canvas.height * 4;
       return canvas;
     },
-    makeRaster: function(key, entry, w, h, rsx, rsy) {
-      var canvas = QBC.drawWhole(entry, w, h, rsx, rsy);
-      QBC.rasters.set(key, canvas);
-      QBC.rasterBytes += canvas.qbBytes;
-      return canvas;
-    },
-    bytesFor: function(w, h, rsx, rsy) { return Math.max(1, Math.ceil(w * rsx)) * Math.max(1, Math.ceil(h * rsy)) * 4; },
-    // What to draw the picture with in this frame: its bitmap when one is held; else, when
-    // no clip cuts it, its decoded SVG itself, drawn at a bitmap's size for the same pixels
-    // (a tap's answer costs one drawing of it, not a drawing and a copy); null while it is
-    // decoding. Drawn on the screen through a clip that shows a small part of it, an SVG
-    // has its edges placed otherwise than drawn whole, and a frame painted in part would
-    // differ from a whole repaint: a cut picture has its bitmap made now, or where the
-    // budget has no room, drawn whole once and let go (qbOnce). Bitmaps of what had none
-    // kept are made while the page is idle (qb_rasterise_shown).
-    raster: function(path, w, h, rsx, rsy, coarse, uncut) {
-      var key = QBC.rasterKey(path, rsx, rsy);
-      var found = QBC.held(key);
-      if (found) {
-        found.qbFrame = QBC.frame;
-        // Its decoding is as recent: a picture the last room showed from its bitmap stays
-        // decoded before older ones, should the bitmap go.
-        var decoded = QBC.images.get(path);
-        if (decoded) {
-          QBC.images.delete(path);
-          QBC.images.set(path, decoded);
-        }
-        return found;
+    // Draws the read picture into 0, 0, w, h of the context's space at `alpha`. Drawn part
+    // by part at a lower alpha, its parts would show through each other: it is then drawn
+    // whole at the scale it is shown, and laid on at its alpha.
+    drawPicture: function(ctx, entry, w, h, alpha) {
+      if (alpha >= 1) {
+        QBSvg.draw(ctx, entry.picture, w, h);
+        return;
       }
-      var entry = QBC.image(path);
-      if (entry.failed) return 'failed';
-      if (!entry.ready) {
-        entry.wanted = true;
-        return null;
-      }
-      // A coarse picture is always drawn from its small bitmap: that is its look.
-      if (coarse) {
-        var bytes = QBC.bytesFor(w, h, rsx, rsy);
-        if (!QBC.makeRoom(bytes, function(c) { return c.qbFrame !== QBC.frame; })) {
-          QBC.makeRoom(bytes, function() { return true; });
-        }
-        var canvas = QBC.makeRaster(key, entry, w, h, rsx, rsy);
-        canvas.qbFrame = QBC.frame;
-        return canvas;
-      }
-      if (!uncut && QBC.makeRoom(QBC.bytesFor(w, h, rsx, rsy), function(c) { return c.qbFrame !== QBC.frame; })) {
-        var kept = QBC.makeRaster(key, entry, w, h, rsx, rsy);
-        kept.qbFrame = QBC.frame;
-        return kept;
-      }
-      QBC.direct.delete(key);
-      QBC.direct.set(key, { path: path, w: w, h: h, rsx: rsx, rsy: rsy, frame: QBC.frame });
-      if (uncut) return { direct: entry.picture, width: w * rsx, height: h * rsy };
-      var once = QBC.drawWhole(entry, w, h, rsx, rsy);
-      once.qbOnce = true;
-      return once;
+      var t = ctx.getTransform();
+      var tsx = Math.max(Math.hypot(t.a, t.b), 1e-3), tsy = Math.max(Math.hypot(t.c, t.d), 1e-3);
+      var whole = QBC.drawWhole(entry, w, h, tsx, tsy);
+      ctx.save();
+      ctx.globalAlpha = alpha;
+      ctx.drawImage(whole, 0, 0, whole.width / tsx, whole.height / tsy);
+      ctx.restore();
+      QBC.free(whole);
     },
     rgba: function(colour, alpha) {
       return 'rgba(' + ((colour >> 16) & 255) + ',' + ((colour >> 8) & 255) + ',' + (colour & 255) + ',' + alpha + ')';
@@ -379,89 +355,48 @@ mergeInto(LibraryManager.library, {
   qb_picture: function(pathPtr, w, h, detail, alpha, plain) {
     var path = UTF8ToString(pathPtr);
     var ctx = QBC.ctx;
-    if (!plain && detail >= 1) {
-      var entry = QBC.image(path);
-      if (entry.failed) return;
-      if (!entry.ready) {
-        entry.wanted = true;
-        QBC.missing++;
-        return;
-      }
-      if (alpha >= 1) {
-        QBSvg.draw(ctx, entry.picture, w, h);
-        return;
-      }
-      // Drawn part by part at a lower alpha, its parts would show through each other: it
-      // is drawn whole at the scale it is shown, then laid on at its alpha.
-      var t = ctx.getTransform();
-      var tsx = Math.max(Math.hypot(t.a, t.b), 1e-3), tsy = Math.max(Math.hypot(t.c, t.d), 1e-3);
-      var whole = QBC.drawWhole(entry, w, h, tsx, tsy);
-      ctx.save();
-      ctx.globalAlpha = alpha;
-      ctx.drawImage(whole, 0, 0, whole.width / tsx, whole.height / tsy);
-      ctx.restore();
-      QBC.free(whole);
-      return;
-    }
-    var rsx = QBC.sx * detail, rsy = QBC.sy * detail;
-    // Only a picture drawn at full alpha is drawn straight on the screen (see above).
-    var raster = QBC.raster(path, w, h, rsx, rsy, detail < 1, plain === 2 && alpha >= 1);
-    if (raster === 'failed') return;
-    if (!raster) {
+    var entry = QBC.image(path);
+    if (entry.failed) return;
+    if (!entry.ready) {
+      entry.wanted = true;
       QBC.missing++;
       return;
     }
     var m = ctx.getTransform();
+    if (detail >= 1 && plain !== 1) {
+      ctx.save();
+      // Drawn at the device scale: placed on whole pixels, as a bitmap would be copied.
+      if (plain) ctx.setTransform(m.a, 0, 0, m.d, Math.round(m.e), Math.round(m.f));
+      QBC.drawPicture(ctx, entry, w, h, alpha);
+      ctx.restore();
+      return;
+    }
+    var rsx = QBC.sx * detail, rsy = QBC.sy * detail;
+    var bitmap = QBC.bitmap(path, entry, w, h, rsx, rsy, detail < 1);
     ctx.save();
     ctx.globalAlpha = alpha;
-    if (raster.direct) {
-      ctx.setTransform(1, 0, 0, 1, Math.round(m.e), Math.round(m.f));
-      QBSvg.draw(ctx, raster.direct, raster.width, raster.height);
-    } else if (plain) {
+    if (plain) {
       // The bitmap already carries the device scale: copied to whole pixels.
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.drawImage(raster, Math.round(m.e), Math.round(m.f), raster.width, raster.height);
+      ctx.drawImage(bitmap, Math.round(m.e), Math.round(m.f), bitmap.width, bitmap.height);
     } else {
       // A coarse bitmap is smooth by its picture's own account: enlarged pixel by pixel.
       ctx.imageSmoothingEnabled = false;
       ctx.scale(1 / rsx, 1 / rsy);
-      ctx.drawImage(raster, 0, 0, raster.width, raster.height);
+      ctx.drawImage(bitmap, 0, 0, bitmap.width, bitmap.height);
     }
     ctx.restore();
-    if (raster.qbOnce) QBC.free(raster);
+    if (bitmap.qbOnce) QBC.free(bitmap);
   },
 
   qb_picture_ready__deps: ['$QBC'],
-  qb_picture_ready: function(pathPtr, w, h, detail, sx, sy, plain) {
-    var path = UTF8ToString(pathPtr);
-    if ((plain || detail < 1) && QBC.rasters.has(QBC.rasterKey(path, sx * detail, sy * detail))) return 1;
-    var entry = QBC.image(path);
+  qb_picture_ready: function(pathPtr) {
+    var entry = QBC.image(UTF8ToString(pathPtr));
     if (entry.failed) return -1;
     if (entry.ready) return 1;
     entry.wanted = true;
     return 0;
   },
-
-  // Makes the bitmap of one picture a recent frame drew from its SVG, the newest first,
-  // taking the room of older frames' bitmaps only; 1 when it made one.
-  qb_rasterise_shown__deps: ['$QBC'],
-  qb_rasterise_shown: function() {
-    var shown = Array.from(QBC.direct.entries()).reverse();
-    for (var i = 0; i < shown.length; i++) {
-      var key = shown[i][0], p = shown[i][1];
-      QBC.direct.delete(key);
-      var entry = QBC.images.get(p.path);
-      if (QBC.rasters.has(key) || !entry || !entry.ready || p.frame < QBC.frame - 3) continue;
-      var older = function(c) { return c.qbFrame < p.frame; };
-      if (!QBC.makeRoom(QBC.bytesFor(p.w, p.h, p.rsx, p.rsy), older)) continue;
-      QBC.makeRaster(key, entry, p.w, p.h, p.rsx, p.rsy).qbFrame = p.frame;
-      return 1;
-    }
-    return 0;
-  },
-
-  qb_pictures_to_rasterise__deps: ['$QBC'],
-  qb_pictures_to_rasterise: function() { return QBC.direct.size; },
 
   qb_picture_decode__deps: ['$QBC'],
   qb_picture_decode: function(pathPtr, rank) { QBC.decodeAhead(UTF8ToString(pathPtr), rank); },
@@ -476,25 +411,6 @@ mergeInto(LibraryManager.library, {
 
   qb_look_ahead_begin__deps: ['$QBC'],
   qb_look_ahead_begin: function() { QBC.ahead++; },
-  // 1 when it made a bitmap, 0 when there was nothing to make or no room for it, 2 while
-  // the picture is decoding. Made ahead of need, a bitmap takes the room of earlier frames' and earlier looks
-  // ahead's only, never the screen's nor this look ahead's nearer ones.
-  qb_picture_prefetch__deps: ['$QBC'],
-  qb_picture_prefetch: function(pathPtr, rank, w, h, detail, sx, sy) {
-    var path = UTF8ToString(pathPtr);
-    var rsx = sx * detail, rsy = sy * detail;
-    var key = QBC.rasterKey(path, rsx, rsy);
-    if (QBC.rasters.has(key) || !QBC.decodeAhead(path, rank)) return 0;
-    var entry = QBC.image(path);
-    if (entry.failed) return 0;
-    if (!entry.ready) return 2;  // decoding: asked again at a later step
-    var mayGo = function(c) { return c.qbFrame !== QBC.frame && c.qbAhead !== QBC.ahead; };
-    if (!QBC.makeRoom(QBC.bytesFor(w, h, rsx, rsy), mayGo)) return 0;  // decoded, at least
-    var canvas = QBC.makeRaster(key, entry, w, h, rsx, rsy);
-    canvas.qbFrame = 0;
-    canvas.qbAhead = QBC.ahead;
-    return 1;
-  },
 
   qb_text__deps: ['$QBC'],
   qb_text: function(textPtr, fontPtr, sizePx, colour, alpha, width, height, align) {

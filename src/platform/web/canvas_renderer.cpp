@@ -24,23 +24,17 @@ void qb_restore();
 void qb_transform(double a, double b, double c, double d, double e, double f);
 void qb_clip_rect(double x, double y, double w, double h);
 void qb_clip_circle(double cx, double cy, double r);
-// plain: drawn at the device scale, untilted, so that a bitmap made at that scale is copied
-// pixel for pixel (2: and no clip cuts it); any other picture is drawn from its SVG through
-// the transform itself.
+// plain: drawn at the device scale, untilted: placed on whole pixels (2: and no clip cuts
+// it). A picture with a detail under 1 is drawn from its small bitmap; a plain one that a
+// clip cuts from its bitmap; any other from its drawing steps.
 void qb_picture(const char* path, double w, double h, double detail, double alpha, int plain);
-// 1 when the picture can be drawn at once, 0 while it is decoding, -1 when it never can.
-int qb_picture_ready(const char* path, double w, double h, double detail, double sx, double sy, int plain);
-int qb_rasterise_shown();
-// How many pictures recent frames drew with no bitmap kept, waiting for qb_rasterise_shown.
-int qb_pictures_to_rasterise();
+// 1 when the picture can be drawn at once, 0 while its faces are coming, -1 when it never can.
+int qb_picture_ready(const char* path);
 void qb_look_ahead_begin();
-// Starts decoding a picture, `rank` in the look ahead's list (nearest 0), when there is
-// room among the decoded ones or a picture wanted less to give it.
+// Reads a picture ahead of need, `rank` in the look ahead's list (nearest 0), when there is
+// room among the read ones or a picture wanted less to give it.
 void qb_picture_decode(const char* path, int rank);
-// 1 when it made a bitmap, 0 when there was nothing to make or no room for it (decoded,
-// at least), 2 while the picture is still decoding.
-int qb_picture_prefetch(const char* path, int rank, double w, double h, double detail, double sx, double sy);
-// The pictures the screen shows: they stay decoded whatever the look ahead wants.
+// The pictures the screen shows: they stay read whatever the look ahead wants.
 void qb_screen_pictures(const char* const* paths, int count);
 void qb_text(const char* text, const char* font, double sizePx, int colour, double alpha, double width,
              double height, int align);
@@ -96,7 +90,6 @@ bool overlaps(const PixelBox& a, const PixelBox& b) { return !a.clippedTo(b).emp
 struct Needed {
   SvgAsset* asset;
   PixelBox box;
-  bool plain;
 };
 
 // One walk of the tree, noting what it would draw or drawing it. What it tracks itself
@@ -126,15 +119,15 @@ struct Walk {
       if (overlaps(a, box)) return true;
     return false;
   }
-  // A bitmap of the picture at the device scale is copied pixel for pixel. Enlarged,
-  // shrunk or turned, the same bitmap would be resampled, and its pixels would differ from
-  // the SVG drawn there: such pictures are always drawn from their SVG.
+  // At the device scale and untilted, a picture is placed on whole pixels, as the desktop
+  // copies its bitmaps: its edges then fall where they fall there.
   bool plain(SvgAsset& asset) const {
     return asset.detail() >= 1 && std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && std::fabs(m.a - sx) < 1e-6 &&
            std::fabs(m.d - sy) < 1e-6;
   }
-  // No clip nor the edge of what is painted cuts the item: drawn straight from its SVG, a
-  // picture then has the pixels of its bitmap.
+  // No clip, the canvas's edge nor the edge of what is painted cuts the item. The browser
+  // draws a path's edges by the part of it a clip leaves: a cut picture is drawn whole
+  // into a bitmap, so that a frame painted in part has the pixels of a whole repaint.
   bool uncut(const Rect& local) const {
     const Rect r = m.mapRect(local);
     const Rect kept = r.intersected(clip);
@@ -160,7 +153,7 @@ void drawPicture(Picture& picture, const Walk& w, double alpha) {
   const PixelBox box = w.boxOf(area);
   if (w.noting()) {
     w.note(picture, FnvHash().mix(&asset).mix(alpha), box);
-    w.needed->push_back({&asset, box, w.plain(asset)});
+    w.needed->push_back({&asset, box});
     return;
   }
   if (w.painted(box))
@@ -364,13 +357,11 @@ bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
     last_ = std::move(now);
     return true;
   }
-  bool ready = true;  // every picture not ready starts decoding now
+  bool ready = true;  // every picture not ready starts fetching its faces now
   for (const Needed& n : needed) {
     bool shown = false;
     for (const PixelBox& a : areas) shown = shown || overlaps(a, n.box);
-    if (shown && qb_picture_ready(n.asset->path().c_str(), n.asset->width(), n.asset->height(), n.asset->detail(), sx,
-                                  sy, n.plain ? 1 : 0) == 0)
-      ready = false;
+    if (shown && qb_picture_ready(n.asset->path().c_str()) == 0) ready = false;
   }
   if (!ready) return false;
 
@@ -392,7 +383,7 @@ bool CanvasPainter::paint(const Stage& stage, double sx, double sy) {
   return true;
 }
 
-PictureLookAhead::Step PictureLookAhead::step(const Stage& stage, double sx, double sy) {
+bool PictureLookAhead::step(const Stage& stage) {
   const std::uint64_t digest = upcomingDigest(stage.root());
   if (!listed_ || digest != digest_) {
     listed_ = true;
@@ -403,19 +394,8 @@ PictureLookAhead::Step PictureLookAhead::step(const Stage& stage, double sx, dou
     if (pictures_.size() > kMostAhead) pictures_.resize(kMostAhead);
     next_ = 0;
     qb_look_ahead_begin();
-    // The nearest ones' decoding asked for first, as soon as the screen settles: the
-    // browser parses them in its own time while the steps that follow make bitmaps. The
-    // rest are decoded as the steps reach them: each decoding let go of again is garbage
-    // the browser holds for a while.
-    constexpr std::size_t kDecodeAtOnce = 12;
-    struct stat file;
-    for (std::size_t i = 0; i < std::min(pictures_.size(), kDecodeAtOnce); ++i)
-      if (stat(pictures_[i]->path().c_str(), &file) == 0)
-        qb_picture_decode(pictures_[i]->path().c_str(), static_cast<int>(i));
-    return Step::Done;
+    return true;
   }
-  // What the screen drew from its SVGs: a clock tick then copies bitmaps.
-  if (qb_rasterise_shown()) return Step::Done;
   while (next_ < pictures_.size()) {
     const int rank = static_cast<int>(next_);
     SvgAsset& asset = *pictures_[next_++];
@@ -423,20 +403,14 @@ PictureLookAhead::Step PictureLookAhead::step(const Stage& stage, double sx, dou
     // broken for good.
     struct stat file;
     if (stat(asset.path().c_str(), &file) != 0 || asset.width() <= 0) continue;
-    const int done =
-        qb_picture_prefetch(asset.path().c_str(), rank, asset.width(), asset.height(), asset.detail(), sx, sy);
-    if (done == 2) {
-      --next_;  // the same picture again at a later step
-      return Step::Waiting;
-    }
-    if (done == 1) return Step::Done;
+    qb_picture_decode(asset.path().c_str(), rank);
+    return true;
   }
-  return Step::Finished;
+  return false;
 }
 
 bool PictureLookAhead::idle(const Stage& stage) const {
-  return listed_ && next_ >= pictures_.size() && qb_pictures_to_rasterise() == 0 &&
-         upcomingDigest(stage.root()) == digest_;
+  return listed_ && next_ >= pictures_.size() && upcomingDigest(stage.root()) == digest_;
 }
 
 int canvasWidth() { return qb_canvas_width(); }

@@ -42,19 +42,14 @@ class CanvasPainter {
   std::uint64_t shown_ = 0;  // digest of the pictures the page was last told the screen shows
 };
 
-// Decodes and rasterises ahead of need, one picture a step, what the next taps may show
-// (upcomingPictures), within the bitmap budget and leaving the screen's own bitmaps alone.
+// Reads ahead of need, one picture a step, what the next taps may show (upcomingPictures):
+// the first frame of a room then finds its pictures read and their faces fetched.
 class PictureLookAhead {
  public:
-  enum class Step {
-    Finished,  // nothing left to do for what the stage shows now
-    Done,      // one piece of work done, more may follow at once
-    Waiting,   // the next picture is still being decoded by the browser
-  };
-  Step step(const Stage& stage, double sx, double sy);
+  // One piece of work; false when nothing is left to do for what the stage shows now.
+  bool step(const Stage& stage);
   // True when a step would find nothing to do: what the stage may show next is as it was
-  // when the steps finished, and the screen drew no picture without its bitmap since. A
-  // clock tick then asks for no step.
+  // when the steps finished. A clock tick then asks for no step.
   bool idle(const Stage& stage) const;
 
  private:
