@@ -4,7 +4,7 @@
 
 - the renderer process's resident memory after the whole-game script, played step by step
   through the page's test hook with every step's frame drawn, and again after a rest; and
-  how many decodings of pictures it took;
+  how many readings of pictures it took;
 - tap to drawn frame over 20 real touch taps walking the rooms (from the touch's pointer
   event to the end of the frame drawn after it, and to the frame that shows it);
 - the page's main-thread CPU at rest in a room over 10 s (DevTools TaskDuration);
@@ -47,7 +47,7 @@ def whole_game_memory(base):
                 menu = now
         after = renderer_mib(browser)
         decodes = browser.evaluate('Module.qbCanvas.decodes')
-        # The browser collects the decoded pictures let go of once the page has rested a while.
+        # The browser collects what the page let go of once it has rested a while.
         time.sleep(RESTED_SECONDS)
         return menu, after, peak, renderer_mib(browser), decodes
     finally:
@@ -118,7 +118,7 @@ def main(site):
     print(f'renderer memory: menu {menu:.0f} MiB, after the whole game {after_game:.0f} MiB '
           f'({rested:.0f} MiB {RESTED_SECONDS} s later), most between its steps {peak:.0f} MiB; '
           f'after the touch walk {after_walk:.0f} MiB')
-    print(f'pictures decoded in the whole game: {decodes} (each leaves its parse to the browser\'s collector once let go of)')
+    print(f'pictures read in the whole game: {decodes}')
     print(f'CPU at rest in a room: page main thread {rest * 100:.2f} % over {REST_SECONDS} s')
     print(describe('tap to drawn frame', drawn))
     print(describe('tap to the frame that shows it', shown))
