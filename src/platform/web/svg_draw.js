@@ -538,7 +538,9 @@ mergeInto(LibraryManager.library, {
       var lc = layer.getContext('2d');
       var m = ctx.getTransform();
       lc.setTransform(m.a, m.b, m.c, m.d, m.e - box.x, m.f - box.y);
+      QBSvg.covered = { x: 0, y: 0, w: box.w, h: box.h };  // for a layer inside this one
       QBSvg.run(lc, s.steps, 1);
+      QBSvg.covered = box;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = base * s.layer;
       ctx.drawImage(layer, box.x, box.y);
