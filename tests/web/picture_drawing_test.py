@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The browser build's own drawing of the game's pictures against the browser's drawing of
 the same SVGs: every picture in the game's files, both packages loaded, drawn both ways at
-twice its size, and the share of its pixels that differ kept within a small allowance.
+twice its size, and the share of it drawn differently kept within a small allowance.
 The pictures over it are named, and drawn side by side (ours, the browser's, the differing
 pixels in red) into OUT_DIR, by default picture-differences/ beside SITE_DIR.
 
