@@ -31,6 +31,7 @@ if command -v emcmake > /dev/null && { command -v chromium > /dev/null || [ -x /
   stage "phone fit test" python3 tests/web/phone_fit_test.py build-web/site
   stage "phone page test" python3 tests/web/phone_page_test.py build-web/site
   stage "phone render test" python3 tests/web/phone_render_test.py build-web/site
+  stage "picture drawing test" python3 tests/web/picture_drawing_test.py build-web/site
 else
   echo "browser test skipped: needs emscripten and chromium (scripts/setup.sh --web)"
 fi

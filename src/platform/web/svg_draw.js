@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
     // Read but never drawn themselves.
     QUIET: { defs: 1, linearGradient: 1, radialGradient: 1, stop: 1, clipPath: 1, title: 1, desc: 1, metadata: 1 },
     scratch: null,
+    covered: null,  // the canvas pixels under the picture being drawn
 
     // The element tree of an SVG text: {name, attrs, kids, text}.
     parse: function(text) {
@@ -361,10 +362,27 @@ mergeInto(LibraryManager.library, {
     compileElement: function(el, parentStyle, opacity, picture, steps, ids, view, depth) {
       if (QBSvg.QUIET[el.name]) return;
       var style = QBSvg.inherit(el, parentStyle);
-      var own = opacity * QBSvg.length(el.attrs.opacity, 1);
-      if (own <= 0 || el.attrs.display === 'none' || depth > 32) return;
+      var alone = QBSvg.length(el.attrs.opacity, 1);
+      if (opacity * alone <= 0 || el.attrs.display === 'none' || depth > 32) return;
       var transform = QBSvg.transform(el.attrs.transform);
       var clip = QBSvg.clipOf(el, ids, view);
+      var kids = QBSvg.compileContent(el, style, opacity * alone, picture, ids, view, depth);
+      if (!kids) return;
+      var layer;
+      if (alone < 1 && QBSvg.paints(kids) > 1) {
+        // One opacity over paints that overlap is the group's, laid on as one layer: each
+        // paint faded on its own would show the ones under it through.
+        kids = QBSvg.compileContent(el, style, opacity, picture, ids, view, depth);
+        layer = alone;
+      }
+      if (!transform && !clip && layer === undefined) {
+        kids.forEach(function(k) { steps.push(k); });
+      } else if (kids.length) {
+        steps.push({ transform: transform, clip: clip, layer: layer, steps: kids });
+      }
+    },
+    // The steps of an element's content at `own` opacity, or null for an element not read.
+    compileContent: function(el, style, own, picture, ids, view, depth) {
       var kids = [];
       if (el.name === 'g' || el.name === 'svg' || el.name === 'a') {
         el.kids.forEach(function(k) { QBSvg.compileElement(k, style, own, picture, kids, ids, view, depth + 1); });
@@ -372,8 +390,8 @@ mergeInto(LibraryManager.library, {
         var ref = ids[(el.attrs.href || el.attrs['xlink:href'] || '').replace(/^#/, '')];
         if (ref) {
           var at = [1, 0, 0, 1, QBSvg.length(el.attrs.x, 0), QBSvg.length(el.attrs.y, 0)];
-          transform = transform ? QBSvg.times(transform, at) : at;
           QBSvg.compileElement(ref, style, own, picture, kids, ids, view, depth + 1);
+          if (at[4] || at[5]) kids = [{ transform: at, clip: null, steps: kids }];
         }
       } else if (QBSvg.SHAPES[el.name]) {
         var shape = QBSvg.outline(el, view);
@@ -383,13 +401,13 @@ mergeInto(LibraryManager.library, {
         if (words) kids.push(QBSvg.textStep(el, words, style, own, picture, ids, view));
       } else {
         if (picture.unknown.indexOf(el.name) < 0) picture.unknown.push(el.name);
-        return;
+        return null;
       }
-      if (!transform && !clip) {
-        kids.forEach(function(k) { steps.push(k); });
-      } else if (kids.length) {
-        steps.push({ transform: transform, clip: clip, steps: kids });
-      }
+      return kids;
+    },
+    // How many fills and strokes the steps lay on.
+    paints: function(steps) {
+      return steps.reduce(function(n, s) { return n + (s.steps ? QBSvg.paints(s.steps) : !!s.fill + !!s.stroke); }, 0);
     },
     times: function(m, n) {
       return [m[0] * n[0] + m[2] * n[1], m[1] * n[0] + m[3] * n[1], m[0] * n[2] + m[2] * n[3], m[1] * n[2] + m[3] * n[3],
@@ -432,8 +450,9 @@ mergeInto(LibraryManager.library, {
       var generic = /mono/i.test(style['font-family'] || '') ? 'monospace' : 'sans-serif';
       if (families.indexOf(generic) < 0) families.push(generic);
       var size = QBSvg.length(style['font-size'], 16);
-      var font = (style['font-style'] === 'italic' || style['font-style'] === 'oblique' ? 'italic ' : '') +
-                 (weight === 'bold' || parseInt(weight, 10) >= 600 ? 'bold ' : '') + size + 'px ' + families.join(', ');
+      var face = (style['font-style'] === 'italic' || style['font-style'] === 'oblique' ? 'italic ' : '') +
+                 (weight === 'bold' || parseInt(weight, 10) >= 600 ? 'bold ' : '');
+      var font = face + size + 'px ' + families.join(', ');
       if (picture.fonts.indexOf(font) < 0) picture.fonts.push(font);
       var box = { x: 0, y: 0, w: 0, h: 0 };
       var fill = QBSvg.paint(style.fill, opacity * QBSvg.length(style['fill-opacity'], 1), box, ids);
@@ -441,7 +460,8 @@ mergeInto(LibraryManager.library, {
       var stroke = QBSvg.strokeOf(style, opacity, box, ids);
       var anchor = style['text-anchor'];
       return {
-        text: words, font: font, x: QBSvg.numbers(a.x)[0] || 0, y: QBSvg.numbers(a.y)[0] || 0,
+        text: words, face: face, size: size, families: families.join(', '),
+        x: QBSvg.numbers(a.x)[0] || 0, y: QBSvg.numbers(a.y)[0] || 0,
         align: anchor === 'middle' ? 'center' : anchor === 'end' ? 'right' : 'left',
         spacing: QBSvg.length(style['letter-spacing'], 0), fill: fill, stroke: stroke,
       };
@@ -455,6 +475,7 @@ mergeInto(LibraryManager.library, {
       ctx.beginPath();
       ctx.rect(0, 0, picture.width, picture.height);
       ctx.clip();
+      QBSvg.covered = QBSvg.pixelsCovered(ctx, picture.width, picture.height);
       var r = picture.root;
       ctx.transform(r[0], r[1], r[2], r[3], r[4], r[5]);
       var base = ctx.globalAlpha;
@@ -468,7 +489,8 @@ mergeInto(LibraryManager.library, {
           ctx.save();
           if (s.transform) ctx.transform(s.transform[0], s.transform[1], s.transform[2], s.transform[3], s.transform[4], s.transform[5]);
           if (s.clip) ctx.clip(s.clip.path, s.clip.rule);
-          QBSvg.run(ctx, s.steps, base);
+          if (s.layer !== undefined) QBSvg.runLayer(ctx, s, base);
+          else QBSvg.run(ctx, s.steps, base);
           ctx.restore();
         } else if (s.text !== undefined) {
           QBSvg.drawText(ctx, s, base);
@@ -495,31 +517,68 @@ mergeInto(LibraryManager.library, {
         }
       }
     },
-    strokeStyle: function(ctx, stroke, base) {
+    // The canvas's pixels under the box 0, 0, w, h of the context's current space.
+    pixelsCovered: function(ctx, w, h) {
+      var m = ctx.getTransform();
+      var xs = [m.e, m.a * w + m.e, m.c * h + m.e, m.a * w + m.c * h + m.e];
+      var ys = [m.f, m.b * w + m.f, m.d * h + m.f, m.b * w + m.d * h + m.f];
+      var x0 = Math.max(0, Math.floor(Math.min.apply(null, xs))), y0 = Math.max(0, Math.floor(Math.min.apply(null, ys)));
+      var x1 = Math.min(ctx.canvas.width, Math.ceil(Math.max.apply(null, xs)));
+      var y1 = Math.min(ctx.canvas.height, Math.ceil(Math.max.apply(null, ys)));
+      return { x: x0, y: y0, w: Math.max(0, x1 - x0), h: Math.max(0, y1 - y0) };
+    },
+    // A group's steps drawn on a layer of their own, then the layer at the group's opacity.
+    // The layer is only the picture's pixels, and lives only while it is drawn.
+    runLayer: function(ctx, s, base) {
+      var box = QBSvg.covered;
+      if (!box.w || !box.h) return;
+      var layer = document.createElement('canvas');
+      layer.width = box.w;
+      layer.height = box.h;
+      var lc = layer.getContext('2d');
+      var m = ctx.getTransform();
+      lc.setTransform(m.a, m.b, m.c, m.d, m.e - box.x, m.f - box.y);
+      QBSvg.covered = { x: 0, y: 0, w: box.w, h: box.h };  // for a layer inside this one
+      QBSvg.run(lc, s.steps, 1);
+      QBSvg.covered = box;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = base * s.layer;
+      ctx.drawImage(layer, box.x, box.y);
+      layer.width = 0;
+    },
+    // `k`: the space drawn in is k times finer than the stroke's own.
+    strokeStyle: function(ctx, stroke, base, k) {
+      k = k || 1;
       ctx.strokeStyle = stroke.style;
       ctx.globalAlpha = base;
-      ctx.lineWidth = stroke.width;
+      ctx.lineWidth = stroke.width * k;
       ctx.lineCap = stroke.cap;
       ctx.lineJoin = stroke.join;
       ctx.miterLimit = stroke.miter;
-      ctx.setLineDash(stroke.dash);
-      ctx.lineDashOffset = stroke.offset;
+      ctx.setLineDash(stroke.dash.map(function(d) { return d * k; }));
+      ctx.lineDashOffset = stroke.offset * k;
     },
+    // Laid out at the size it shows at, as the browser lays out an SVG's text: a font's
+    // advances at a few user units are not its advances at the pixels they cover.
     drawText: function(ctx, s, base) {
-      ctx.font = s.font;
+      var m = ctx.getTransform();
+      var k = Math.sqrt(Math.abs(m.a * m.d - m.b * m.c)) || 1;
+      ctx.save();
+      ctx.scale(1 / k, 1 / k);
+      ctx.font = s.face + s.size * k + 'px ' + s.families;
       ctx.textAlign = s.align;
       ctx.textBaseline = 'alphabetic';
-      if ('letterSpacing' in ctx) ctx.letterSpacing = s.spacing + 'px';
+      if ('letterSpacing' in ctx) ctx.letterSpacing = s.spacing * k + 'px';
       if (s.fill) {
         ctx.fillStyle = s.fill.style;
         ctx.globalAlpha = base;
-        ctx.fillText(s.text, s.x, s.y);
+        ctx.fillText(s.text, s.x * k, s.y * k);
       }
       if (s.stroke) {
-        QBSvg.strokeStyle(ctx, s.stroke, base);
-        ctx.strokeText(s.text, s.x, s.y);
+        QBSvg.strokeStyle(ctx, s.stroke, base, k);
+        ctx.strokeText(s.text, s.x * k, s.y * k);
       }
-      if ('letterSpacing' in ctx) ctx.letterSpacing = '0px';
+      ctx.restore();
     },
   },
 });
