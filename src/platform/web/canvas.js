@@ -25,12 +25,13 @@ mergeInto(LibraryManager.library, {
     shownBefore: null,  // and of those it showed before the last change
     // Pictures are drawn from their steps: a room takes a few milliseconds at a phone's
     // scale. Bitmaps are kept only where a picture is drawn whole to be copied: a coarse
-    // one (its small bitmap is its look), and one a clip cuts (see uncut in
-    // canvas_renderer.cpp), as the room under the clock at each tick. By key, least
-    // recently drawn first, within one screen of the canvas's pixels.
+    // one (its small bitmap is its look), and the part of one that the painted boxes cut
+    // (see uncut in canvas_renderer.cpp), as the room under the clock at each tick. By
+    // key, least recently drawn first, within a quarter of the canvas's pixels.
     bitmaps: null,
     bitmapBytes: 0,
     frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
+    boxes: [],  // the canvas-pixel boxes the frame paints, [x0, y0, x1, y1] each
     unreadable: null,  // pictures whose file could not be read, each warned about once
     decodes: 0,  // pictures read, for the figures
     ahead: 0,  // looks ahead begun: the pictures one reads carry its number
@@ -163,7 +164,7 @@ mergeInto(LibraryManager.library, {
     // `bytes` more fit one screen; false when they cannot.
     makeRoom: function(bytes) {
       var screen = QBC.screenCanvas();
-      var over = QBC.bitmapBytes + bytes - screen.width * screen.height * 4;
+      var over = QBC.bitmapBytes + bytes - screen.width * screen.height;
       var going = [];
       QBC.bitmaps.forEach(function(canvas, key) {
         if (over > 0 && canvas.qbFrame !== QBC.frame) {
@@ -180,16 +181,28 @@ mergeInto(LibraryManager.library, {
       });
       return true;
     },
-    // The picture's bitmap at a raster scale: the one kept, or one made and kept where
-    // there is room (`always`: whatever it drops), else one for this frame only (qbOnce).
-    bitmap: function(path, entry, w, h, rsx, rsy, always) {
-      var key = path + '@' + rsx.toFixed(4) + ',' + rsy.toFixed(4);
+    // The part `part` ([x0, y0, x1, y1] of its pixels) of the picture's bitmap at a raster
+    // scale: the one kept, or one made and kept where there is room (`always`: whatever it
+    // drops), else one for this frame only (qbOnce). It is cut from the picture drawn
+    // whole, so it has the pixels of the whole bitmap.
+    bitmap: function(path, entry, w, h, rsx, rsy, part, always) {
+      var key = path + '@' + rsx.toFixed(4) + ',' + rsy.toFixed(4) + '#' + part.join(',');
       var found = QBC.bitmaps.get(key);
       if (found) {
         QBC.bitmaps.delete(key);
       } else {
-        var bytes = Math.max(1, Math.ceil(w * rsx)) * Math.max(1, Math.ceil(h * rsy)) * 4;
-        found = QBC.drawWhole(entry, w, h, rsx, rsy);
+        var whole = QBC.drawWhole(entry, w, h, rsx, rsy);
+        var pw = part[2] - part[0], ph = part[3] - part[1];
+        if (pw === whole.width && ph === whole.height) {
+          found = whole;
+        } else {
+          found = document.createElement('canvas');
+          found.width = pw;
+          found.height = ph;
+          found.getContext('2d').drawImage(whole, part[0], part[1], pw, ph, 0, 0, pw, ph);
+          QBC.free(whole);
+        }
+        var bytes = pw * ph * 4;
         if (!QBC.makeRoom(bytes) && !always) {
           found.qbOnce = true;
           return found;
@@ -199,6 +212,19 @@ mergeInto(LibraryManager.library, {
       found.qbFrame = QBC.frame;
       QBC.bitmaps.set(key, found);
       return found;
+    },
+    // The part of a picture's bitmap, placed at canvas pixel (x, y), that the painted boxes
+    // reach, or null for none.
+    paintedPart: function(x, y, width, height) {
+      var part = null;
+      QBC.boxes.forEach(function(b) {
+        var x0 = Math.max(0, b[0] - x), y0 = Math.max(0, b[1] - y);
+        var x1 = Math.min(width, b[2] - x), y1 = Math.min(height, b[3] - y);
+        if (x0 >= x1 || y0 >= y1) return;
+        part = part ? [Math.min(part[0], x0), Math.min(part[1], y0), Math.max(part[2], x1), Math.max(part[3], y1)]
+                    : [x0, y0, x1, y1];
+      });
+      return part;
     },
     // The picture drawn whole on a canvas of its own at a raster scale.
     drawWhole: function(entry, w, h, rsx, rsy) {
@@ -309,6 +335,12 @@ mergeInto(LibraryManager.library, {
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
     QBC.clipped = count > 0;
+    QBC.boxes = [];
+    for (var k = 0; k < count; k++) {
+      var at = (boxes >> 2) + 4 * k;
+      QBC.boxes.push([HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]]);
+    }
+    if (!count) QBC.boxes.push([0, 0, canvas.width, canvas.height]);
     if (QBC.clipped) {
       // Painted in part: only the changed boxes, everything else kept as it is.
       ctx.save();
@@ -372,19 +404,30 @@ mergeInto(LibraryManager.library, {
       return;
     }
     var rsx = QBC.sx * detail, rsy = QBC.sy * detail;
-    var bitmap = QBC.bitmap(path, entry, w, h, rsx, rsy, detail < 1);
-    ctx.save();
-    ctx.globalAlpha = alpha;
-    if (plain) {
-      // The bitmap already carries the device scale: copied to whole pixels.
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.drawImage(bitmap, Math.round(m.e), Math.round(m.f), bitmap.width, bitmap.height);
-    } else {
+    var width = Math.max(1, Math.ceil(w * rsx)), height = Math.max(1, Math.ceil(h * rsy));
+    if (detail < 1) {
       // A coarse bitmap is smooth by its picture's own account: enlarged pixel by pixel.
+      var coarse = QBC.bitmap(path, entry, w, h, rsx, rsy, [0, 0, width, height], true);
+      ctx.save();
+      ctx.globalAlpha = alpha;
       ctx.imageSmoothingEnabled = false;
       ctx.scale(1 / rsx, 1 / rsy);
-      ctx.drawImage(bitmap, 0, 0, bitmap.width, bitmap.height);
+      ctx.drawImage(coarse, 0, 0, width, height);
+      ctx.restore();
+      return;
     }
+    // Placed on whole canvas pixels; inside a layer, the context's pixels are offset by the
+    // layers' corners.
+    var x = Math.round(m.e), y = Math.round(m.f);
+    var ox = 0, oy = 0;
+    QBC.layers.forEach(function(l) { ox += l.x; oy += l.y; });
+    var part = QBC.paintedPart(x + ox, y + oy, width, height);
+    if (!part) return;
+    var bitmap = QBC.bitmap(path, entry, w, h, rsx, rsy, part, false);
+    ctx.save();
+    ctx.globalAlpha = alpha;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.drawImage(bitmap, x + part[0], y + part[1]);
     ctx.restore();
     if (bitmap.qbOnce) QBC.free(bitmap);
   },
