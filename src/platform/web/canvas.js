@@ -32,6 +32,10 @@ mergeInto(LibraryManager.library, {
     bitmapBytes: 0,
     frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
     boxes: [],  // the canvas-pixel boxes the frame paints, [x0, y0, x1, y1] each
+    // The drawing context's transform, followed here as the game sets it: asking the
+    // context for it makes an object for the collector at every picture of every frame.
+    m: [1, 0, 0, 1, 0, 0],
+    saved: [],
     unreadable: null,  // pictures whose file could not be read, each warned about once
     decodes: 0,  // pictures read, for the figures
     ahead: 0,  // looks ahead begun: the pictures one reads carry its number
@@ -244,8 +248,8 @@ mergeInto(LibraryManager.library, {
         QBSvg.draw(ctx, entry.picture, w, h);
         return;
       }
-      var t = ctx.getTransform();
-      var tsx = Math.max(Math.hypot(t.a, t.b), 1e-3), tsy = Math.max(Math.hypot(t.c, t.d), 1e-3);
+      var t = QBC.m;
+      var tsx = Math.max(Math.hypot(t[0], t[1]), 1e-3), tsy = Math.max(Math.hypot(t[2], t[3]), 1e-3);
       var whole = QBC.drawWhole(entry, w, h, tsx, tsy);
       ctx.save();
       ctx.globalAlpha = alpha;
@@ -298,6 +302,8 @@ mergeInto(LibraryManager.library, {
       var top = QBC.layers.pop();
       var ctx = top.parent;
       QBC.ctx = ctx;
+      QBC.m = top.m;
+      QBC.saved = top.saved;
       ctx.save();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       style(ctx);
@@ -355,6 +361,8 @@ mergeInto(LibraryManager.library, {
       ctx.fillRect(0, 0, canvas.width, canvas.height);
     }
     ctx.setTransform(sx, 0, 0, sy, 0, 0);
+    QBC.m = [sx, 0, 0, sy, 0, 0];
+    QBC.saved = [];
     QBC.ctx = ctx;
   },
   qb_frame_end__deps: ['$QBC'],
@@ -365,11 +373,22 @@ mergeInto(LibraryManager.library, {
   },
 
   qb_save__deps: ['$QBC'],
-  qb_save: function() { QBC.ctx.save(); },
+  qb_save: function() {
+    QBC.ctx.save();
+    QBC.saved.push(QBC.m);
+  },
   qb_restore__deps: ['$QBC'],
-  qb_restore: function() { QBC.ctx.restore(); },
+  qb_restore: function() {
+    QBC.ctx.restore();
+    QBC.m = QBC.saved.pop() || QBC.m;
+  },
   qb_transform__deps: ['$QBC'],
-  qb_transform: function(a, b, c, d, e, f) { QBC.ctx.transform(a, b, c, d, e, f); },
+  qb_transform: function(a, b, c, d, e, f) {
+    QBC.ctx.transform(a, b, c, d, e, f);
+    var m = QBC.m;
+    QBC.m = [m[0] * a + m[2] * b, m[1] * a + m[3] * b, m[0] * c + m[2] * d, m[1] * c + m[3] * d,
+             m[0] * e + m[2] * f + m[4], m[1] * e + m[3] * f + m[5]];
+  },
   qb_clip_rect__deps: ['$QBC'],
   qb_clip_rect: function(x, y, w, h) {
     QBC.ctx.beginPath();
@@ -394,11 +413,11 @@ mergeInto(LibraryManager.library, {
       QBC.missing++;
       return;
     }
-    var m = ctx.getTransform();
+    var m = QBC.m;
     if (detail >= 1 && plain !== 1) {
       ctx.save();
       // Drawn at the device scale: placed on whole pixels, as a bitmap would be copied.
-      if (plain) ctx.setTransform(m.a, 0, 0, m.d, Math.round(m.e), Math.round(m.f));
+      if (plain) ctx.setTransform(m[0], 0, 0, m[3], Math.round(m[4]), Math.round(m[5]));
       QBC.drawPicture(ctx, entry, w, h, alpha);
       ctx.restore();
       return;
@@ -418,7 +437,7 @@ mergeInto(LibraryManager.library, {
     }
     // Placed on whole canvas pixels; inside a layer, the context's pixels are offset by the
     // layers' corners.
-    var x = Math.round(m.e), y = Math.round(m.f);
+    var x = Math.round(m[4]), y = Math.round(m[5]);
     var ox = 0, oy = 0;
     QBC.layers.forEach(function(l) { ox += l.x; oy += l.y; });
     var part = QBC.paintedPart(x + ox, y + oy, width, height);
@@ -493,9 +512,11 @@ mergeInto(LibraryManager.library, {
     var w = x1 - x0, h = y1 - y0;
     var layer = QBC.layer(w, h);
     var ctx = layer.getContext('2d');
-    var m = parent.getTransform();
-    ctx.setTransform(m.a, m.b, m.c, m.d, m.e - x0, m.f - y0);
-    QBC.layers.push({ layer: layer, parent: parent, x: x0, y: y0, w: w, h: h });
+    var m = QBC.m;
+    ctx.setTransform(m[0], m[1], m[2], m[3], m[4] - x0, m[5] - y0);
+    QBC.layers.push({ layer: layer, parent: parent, x: x0, y: y0, w: w, h: h, m: m, saved: QBC.saved });
+    QBC.m = [m[0], m[1], m[2], m[3], m[4] - x0, m[5] - y0];
+    QBC.saved = [];
     QBC.ctx = ctx;
   },
   qb_group_end__deps: ['$QBC'],
