@@ -38,6 +38,9 @@ PAGE_SIDE = r'''
   var ctx = canvas.getContext('2d');
   return {
     count: texts.length,
+    keepAll: function() {
+      window.qbKeptPictures = texts.map(function(t) { return Module.qbSvg.compile(t); });
+    },
     // Milliseconds for one read of every picture.
     compileAll: function() {
       var started = performance.now();
@@ -54,12 +57,15 @@ PAGE_SIDE = r'''
 '''
 
 
-def sampled(browser, expression):
-    """Bytes allocated while `expression` runs, in all and by function."""
+def sampled(browser, expression, collected=True):
+    """Bytes allocated while `expression` runs, in all and by function; with `collected`
+    false, only those still held after it."""
     browser.page('HeapProfiler.collectGarbage')
     browser.page('HeapProfiler.startSampling', samplingInterval=SAMPLE_BYTES,
-                 includeObjectsCollectedByMajorGC=True, includeObjectsCollectedByMinorGC=True)
+                 includeObjectsCollectedByMajorGC=collected, includeObjectsCollectedByMinorGC=collected)
     browser.evaluate(expression, timeout=300)
+    if not collected:
+        browser.page('HeapProfiler.collectGarbage')
     profile = browser.page('HeapProfiler.stopSampling')['profile']
     by_function = {}
 
@@ -87,6 +93,9 @@ def main(site):
             total, by_function = sampled(browser, f'for (var i = 0; i < {ROUNDS}; i++) qbPictureReading.{call}()')
             print(f'{what} all {count} pictures: {total / ROUNDS / 1024:.0f} KiB allocated a round, '
                   f'{statistics.median(times):.1f} ms (median of {ROUNDS})')
+            if call == 'compileAll':
+                kept, _ = sampled(browser, 'qbPictureReading.keepAll()', collected=False)
+                print(f'  of which {kept / 1024:.0f} KiB the pictures keep, {(total / ROUNDS - kept) / 1024:.0f} KiB garbage')
             for name, size in sorted(by_function.items(), key=lambda kv: -kv[1])[:TOP_FUNCTIONS]:
                 if size:
                     print(f'  {size / ROUNDS / 1024:8.0f} KiB  {name}')

@@ -40,6 +40,30 @@ mergeInto(LibraryManager.library, {
     TEXT_SHAPE: { path: null, box: { x: 0, y: 0, w: 0, h: 0 }, boxKnown: true, d: '', fillable: true },
     defaultStyle: null,
 
+    // The names the art's tags and attributes use, each read from the text as this one
+    // string rather than as a new copy of it.
+    NAMES: ['svg', 'g', 'a', 'defs', 'rect', 'circle', 'ellipse', 'line', 'polyline', 'polygon', 'path', 'text', 'use',
+            'clipPath', 'linearGradient', 'radialGradient', 'stop', 'title', 'desc', 'metadata', 'id', 'x', 'y', 'width',
+            'height', 'rx', 'ry', 'cx', 'cy', 'r', 'fx', 'fy', 'x1', 'y1', 'x2', 'y2', 'd', 'points', 'transform',
+            'opacity', 'display', 'clip-path', 'href', 'xlink:href', 'offset', 'stop-color', 'stop-opacity',
+            'gradientUnits', 'viewBox', 'version', 'xmlns', 'xmlns:xlink'],
+    namesByStart: null,  // the names by first letter and length
+    nameAt: function(text, start, end) {
+      if (!QBSvg.namesByStart) {
+        QBSvg.namesByStart = {};
+        QBSvg.NAMES.concat(QBSvg.INHERITED).forEach(function(name) {
+          var key = name.charCodeAt(0) * 64 + name.length;
+          (QBSvg.namesByStart[key] = QBSvg.namesByStart[key] || []).push(name);
+        });
+      }
+      var known = end - start < 64 ? QBSvg.namesByStart[text.charCodeAt(start) * 64 + end - start] : undefined;
+      if (known) {
+        for (var i = 0; i < known.length; i++) {
+          if (text.startsWith(known[i], start)) return known[i];
+        }
+      }
+      return text.slice(start, end);
+    },
     element: function(name) {
       return { name: name, attrs: {}, kids: QBSvg.NO_KIDS, text: '' };
     },
@@ -118,7 +142,7 @@ mergeInto(LibraryManager.library, {
       if (nameEnd === i + 1 || !((first >= 97 && first <= 122) || (first >= 65 && first <= 90))) {
         throw new Error('unreadable tag ' + text.slice(i, i + 40));
       }
-      var el = QBSvg.element(text.slice(i + 1, nameEnd));
+      var el = QBSvg.element(QBSvg.nameAt(text, i + 1, nameEnd));
       var at = nameEnd;
       for (;;) {
         var next = QBSvg.spaceEnd(text, at);
@@ -137,7 +161,7 @@ mergeInto(LibraryManager.library, {
         }
         var valueEnd = text.indexOf(quote === 34 ? '"' : "'", quoteAt + 1);
         if (valueEnd < 0) throw new Error('unreadable tag ' + text.slice(i, i + 40));
-        el.attrs[text.slice(next, keyEnd)] = QBSvg.unescape(text.slice(quoteAt + 1, valueEnd));
+        el.attrs[QBSvg.nameAt(text, next, keyEnd)] = QBSvg.unescape(text.slice(quoteAt + 1, valueEnd));
         at = valueEnd + 1;
       }
       if (top.kids === QBSvg.NO_KIDS) top.kids = [];
@@ -598,8 +622,12 @@ mergeInto(LibraryManager.library, {
     // The presentation attributes in force: copied only where an element sets its own, so
     // that most elements share their parent's.
     Style: function(parent) {
+      QBSvg.copyStyle(parent, this);
+    },
+    copyStyle: function(from, to) {
       var names = QBSvg.INHERITED;
-      for (var i = 0; i < names.length; i++) this[names[i]] = parent ? parent[names[i]] : undefined;
+      for (var i = 0; i < names.length; i++) to[names[i]] = from ? from[names[i]] : undefined;
+      return to;
     },
     initialStyle: function() {
       if (!QBSvg.defaultStyle) {
@@ -612,15 +640,23 @@ mergeInto(LibraryManager.library, {
       }
       return QBSvg.defaultStyle;
     },
+    // The element's style. A shape's or a text's is read at once into its step and never
+    // again, so it is the one reused leafStyle.
     inherit: function(el, parent) {
       var style = parent, names = QBSvg.INHERITED, a = el.attrs;
       for (var i = 0; i < names.length; i++) {
         var v = a[names[i]];
         if (v === undefined || v === 'inherit') continue;
-        if (style === parent) style = new QBSvg.Style(parent);
+        if (style === parent) style = QBSvg.styleFrom(parent, QBSvg.SHAPES[el.name] || el.name === 'text');
         style[names[i]] = v;
       }
       return style;
+    },
+    leafStyle: null,
+    styleFrom: function(parent, leaf) {
+      if (!leaf) return new QBSvg.Style(parent);
+      if (!QBSvg.leafStyle) QBSvg.leafStyle = new QBSvg.Style(null);
+      return QBSvg.copyStyle(parent, QBSvg.leafStyle);
     },
     clipOf: function(el, c) {
       var value = el.attrs['clip-path'];
