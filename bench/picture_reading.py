@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """What reading the game's pictures into drawing steps costs the page: every SVG in the
 game's files (both packages in) compiled by Module.qbSvg, several rounds, with the bytes
-the page allocated doing it (the collector's sampling, counting what it has since freed)
-and the time it took; then the same for drawing each once. Garbage left by a read is
-what the collector later has to find, and shows in the page's memory until it does.
+the page allocated doing it (the collector's sampling, counting what it has since freed),
+how much of that the pictures keep, and the time it took; then the same for drawing each
+once. Garbage left by a read is what the collector later has to find, and shows in the
+page's memory until it does.
 
 usage: bench/picture_reading.py [SITE_DIR]   (default build-web/site; scripts/build-web.sh makes it)"""
+import json
 import statistics
 import sys
 from pathlib import Path
@@ -18,19 +20,11 @@ ROUNDS = 5
 SAMPLE_BYTES = 512
 TOP_FUNCTIONS = 12
 
+ASSETS = Path(__file__).resolve().parent.parent / 'assets'
+# Run in the page with the paths of the pictures in its files (PATHS) once both packages are in.
 PAGE_SIDE = r'''
 (window.qbPictureReading = (function() {
-  function svgFiles(dir) {
-    var found = [];
-    Module.FS.readdir(dir).forEach(function(name) {
-      if (name === '.' || name === '..') return;
-      var path = dir + '/' + name;
-      if (Module.FS.isDir(Module.FS.stat(path).mode)) found = found.concat(svgFiles(path));
-      else if (/\.svg$/.test(name)) found.push(path);
-    });
-    return found;
-  }
-  var texts = svgFiles('/assets').map(function(p) { return new TextDecoder().decode(Module.FS.readFile(p)); });
+  var texts = PATHS.map(function(p) { return new TextDecoder().decode(Module.FS.readFile(p)); });
   var pictures = texts.map(function(t) { return Module.qbSvg.compile(t); });
   var canvas = document.createElement('canvas');
   canvas.width = 64;
@@ -85,7 +79,8 @@ def main(site):
     server, base = serve(site)
     try:
         open_game(browser, base)
-        count = browser.evaluate(PAGE_SIDE, timeout=120)
+        paths = sorted('/assets/' + str(p.relative_to(ASSETS)) for p in ASSETS.rglob('*.svg'))
+        count = browser.evaluate(PAGE_SIDE.replace('PATHS', json.dumps(paths)), timeout=120)
         browser.page('HeapProfiler.enable')
         for what, call in (('reading', 'compileAll'), ('drawing', 'drawAll')):
             browser.evaluate(f'qbPictureReading.{call}()')  # warmed up
