@@ -30,8 +30,9 @@ mergeInto(LibraryManager.library, {
            1e19, 1e20, 1e21, 1e22],
     scratch: null,
     covered: null,  // the canvas pixels under the picture being drawn
-    end: 0,         // where the number nextNumber read ends
-    values: [],     // numbers read by numbersInto where they are used at once
+    read: { value: 0, end: 0 },  // the number nextNumber read last, and where it ends
+    values: null,   // the numbers readValues read last, used at once; valueCount of them
+    valueCount: 0,
     // The outline outline() read last, used before the next is read.
     shape: { path: null, box: { x: 0, y: 0, w: 0, h: 0 }, boxKnown: true, d: '', fillable: true },
     pen: { cx: 0, cy: 0, x0: 0, y0: 0, x1: 0, y1: 0, any: false },
@@ -63,6 +64,22 @@ mergeInto(LibraryManager.library, {
         }
       }
       return text.slice(start, end);
+    },
+    // Short values recur (a colour, a width, '0'): each read again as the string read
+    // before it, kept by a hash of its characters. A longer one is not kept, being a slice
+    // of the picture's text that would keep the whole text.
+    recentValues: null,
+    valueAt: function(text, start, end) {
+      var n = end - start;
+      if (n > 12) return QBSvg.unescape(text.slice(start, end));
+      var hash = n;
+      for (var i = start; i < end; i++) hash = (hash * 31 + text.charCodeAt(i)) | 0;
+      if (!QBSvg.recentValues) QBSvg.recentValues = new Array(1024).fill('');
+      var known = QBSvg.recentValues[hash & 1023];
+      if (known.length === n && text.startsWith(known, start)) return known;
+      var value = QBSvg.unescape(text.slice(start, end));
+      if (value.length === n) QBSvg.recentValues[hash & 1023] = value;  // not one with '&' in
+      return value;
     },
     element: function(name) {
       return { name: name, attrs: {}, kids: QBSvg.NO_KIDS, text: '' };
@@ -161,7 +178,7 @@ mergeInto(LibraryManager.library, {
         }
         var valueEnd = text.indexOf(quote === 34 ? '"' : "'", quoteAt + 1);
         if (valueEnd < 0) throw new Error('unreadable tag ' + text.slice(i, i + 40));
-        el.attrs[QBSvg.nameAt(text, next, keyEnd)] = QBSvg.unescape(text.slice(quoteAt + 1, valueEnd));
+        el.attrs[QBSvg.nameAt(text, next, keyEnd)] = QBSvg.valueAt(text, quoteAt + 1, valueEnd);
         at = valueEnd + 1;
       }
       if (top.kids === QBSvg.NO_KIDS) top.kids = [];
@@ -181,9 +198,9 @@ mergeInto(LibraryManager.library, {
       var d = s.charCodeAt(i) - 48;
       return d >= 0 && d <= 9 ? d : -1;
     },
-    // The next number in s[i, end), a sign, digits with a point in them or not, and an
-    // exponent; anything between numbers is passed over. Its end goes in QBSvg.end; NaN
-    // where no number is left.
+    // Reads the next number in s[i, end) into QBSvg.read: a sign, digits with a point in
+    // them or not, and an exponent; anything between numbers is passed over. False where
+    // no number is left. (A number returned would be a new object each time.)
     nextNumber: function(s, i, end) {
       var digit = QBSvg.digit;
       for (; i < end; i++) {
@@ -205,26 +222,43 @@ mergeInto(LibraryManager.library, {
           while ((d = digit(s, x, end)) >= 0) { exponent = exponent * 10 + d; any = true; x++; }
           if (any) { j = x; power += sign * exponent; }
         }
-        QBSvg.end = j;
-        if (digits > 15 || power > 22 || power < -22) return parseFloat(s.slice(i, j));
-        var v = power >= 0 ? mantissa * QBSvg.TENS[power] : mantissa / QBSvg.TENS[-power];
-        return c === 45 ? -v : v;
+        var v;
+        if (digits > 15 || power > 22 || power < -22) {
+          v = parseFloat(s.slice(i, j));
+        } else {
+          v = power >= 0 ? mantissa * QBSvg.TENS[power] : mantissa / QBSvg.TENS[-power];
+          if (c === 45) v = -v;
+        }
+        QBSvg.read.value = v;
+        QBSvg.read.end = j;
+        return true;
       }
-      QBSvg.end = end;
-      return NaN;
+      return false;
     },
-    // The numbers in s[start, end) into `out`, which is returned.
-    numbersInto: function(s, start, end, out) {
-      out.length = 0;
-      for (var i = start; ;) {
-        var v = QBSvg.nextNumber(s, i, end);
-        if (isNaN(v)) return out;
-        out.push(v);
-        i = QBSvg.end;
+    // Reads the numbers in s[start, end) into QBSvg.values, kept from one read to the
+    // next; how many.
+    readValues: function(s, start, end) {
+      if (!QBSvg.values) QBSvg.values = new Float64Array(64);
+      var n = 0;
+      for (var i = start; QBSvg.nextNumber(s, i, end); i = QBSvg.read.end) {
+        if (n === QBSvg.values.length) {
+          var more = new Float64Array(2 * n);
+          more.set(QBSvg.values);
+          QBSvg.values = more;
+        }
+        QBSvg.values[n++] = QBSvg.read.value;
       }
+      QBSvg.valueCount = n;
+      return n;
+    },
+    // The i-th number readValues read last; NaN past them.
+    value: function(i) {
+      return i < QBSvg.valueCount ? QBSvg.values[i] : NaN;
     },
     numbers: function(s) {
-      return s ? QBSvg.numbersInto(s, 0, s.length, []) : [];
+      var n = s ? QBSvg.readValues(s, 0, s.length) : 0, out = [];
+      for (var i = 0; i < n; i++) out.push(QBSvg.values[i]);
+      return out;
     },
     // A length in user units; `whole` is what a percentage is of.
     length: function(s, fallback, whole) {
@@ -248,22 +282,22 @@ mergeInto(LibraryManager.library, {
     // The transform attribute as one matrix [a b c d e f], or null for none.
     transform: function(s) {
       if (!s) return null;
-      var m = [1, 0, 0, 1, 0, 0], mul = QBSvg.multiply;
+      var m = [1, 0, 0, 1, 0, 0], mul = QBSvg.multiply, v = QBSvg.value;
       var part = /(matrix|translate|scale|rotate|skewX|skewY)\s*\(([^)]*)\)/g;
       var p;
       while ((p = part.exec(s)) !== null) {
         var open = p.index + p[0].indexOf('(');
-        var v = QBSvg.numbersInto(s, open + 1, p.index + p[0].length - 1, QBSvg.values);
-        if (p[1] === 'matrix' && v.length === 6) mul(m, v[0], v[1], v[2], v[3], v[4], v[5]);
-        else if (p[1] === 'translate') mul(m, 1, 0, 0, 1, v[0] || 0, v[1] || 0);
-        else if (p[1] === 'scale') mul(m, v[0], 0, 0, v.length > 1 ? v[1] : v[0], 0, 0);
+        var n = QBSvg.readValues(s, open + 1, p.index + p[0].length - 1);
+        if (p[1] === 'matrix' && n === 6) mul(m, v(0), v(1), v(2), v(3), v(4), v(5));
+        else if (p[1] === 'translate') mul(m, 1, 0, 0, 1, v(0) || 0, v(1) || 0);
+        else if (p[1] === 'scale') mul(m, v(0), 0, 0, n > 1 ? v(1) : v(0), 0, 0);
         else if (p[1] === 'rotate') {
-          var r = (v[0] || 0) * Math.PI / 180, cx = v[1] || 0, cy = v[2] || 0;
+          var r = (v(0) || 0) * Math.PI / 180, cx = v(1) || 0, cy = v(2) || 0;
           mul(m, 1, 0, 0, 1, cx, cy);
           mul(m, Math.cos(r), Math.sin(r), -Math.sin(r), Math.cos(r), 0, 0);
           mul(m, 1, 0, 0, 1, -cx, -cy);
-        } else if (p[1] === 'skewX') mul(m, 1, 0, Math.tan(v[0] * Math.PI / 180), 1, 0, 0);
-        else if (p[1] === 'skewY') mul(m, 1, Math.tan(v[0] * Math.PI / 180), 0, 1, 0, 0);
+        } else if (p[1] === 'skewX') mul(m, 1, 0, Math.tan(v(0) * Math.PI / 180), 1, 0, 0);
+        else if (p[1] === 'skewY') mul(m, 1, Math.tan(v(0) * Math.PI / 180), 0, 1, 0, 0);
       }
       return m;
     },
@@ -358,12 +392,12 @@ mergeInto(LibraryManager.library, {
         shape.fillable = false;
       } else if (el.name === 'polyline' || el.name === 'polygon') {
         var points = a.points || '';
-        var n = QBSvg.numbersInto(points, 0, points.length, QBSvg.values);
-        if (n.length < 4) return null;
+        var count = QBSvg.readValues(points, 0, points.length), n = QBSvg.values;
+        if (count < 4) return null;
         var pen = QBSvg.pen;
         pen.any = false;
         p = new Path2D();
-        for (var i = 0; i + 1 < n.length; i += 2) {
+        for (var i = 0; i + 1 < count; i += 2) {
           if (i === 0) p.moveTo(n[i], n[i + 1]);
           else p.lineTo(n[i], n[i + 1]);
           QBSvg.take(pen, n[i], n[i + 1]);
@@ -453,7 +487,7 @@ mergeInto(LibraryManager.library, {
     },
     // The box of path data into `box`, its curves followed closely enough for a gradient's extent.
     pathBox: function(d, box) {
-      var pen = QBSvg.pen, v = QBSvg.values;
+      var pen = QBSvg.pen, v = QBSvg.value;
       pen.cx = pen.cy = pen.sx = pen.sy = pen.qx = pen.qy = pen.kx = pen.ky = 0;
       pen.any = false;
       var M = 77, L = 76, H = 72, V = 86, C = 67, S = 83, Q = 81, T = 84, A = 65, Z = 90;
@@ -461,14 +495,14 @@ mergeInto(LibraryManager.library, {
       for (var at = QBSvg.commandAt(d, 0); at < d.length;) {
         var next = QBSvg.commandAt(d, at + 1);
         var letter = d.charCodeAt(at), command = letter & ~32, rel = letter !== command;
-        QBSvg.numbersInto(d, at + 1, next, v);
+        var count = QBSvg.readValues(d, at + 1, next);
         at = next;
         if (command === Z) { pen.cx = pen.sx; pen.cy = pen.sy; last = command; continue; }
         var i = 0;
         do {
           var ox = rel ? pen.cx : 0, oy = rel ? pen.cy : 0;
           if (command === M || command === L || command === T) {
-            var x = v[i] + ox, y = v[i + 1] + oy;
+            var x = v(i) + ox, y = v(i + 1) + oy;
             if (command === T) {
               var smoothQ = last === Q || last === T;
               QBSvg.quad(pen, smoothQ ? 2 * pen.cx - pen.qx : pen.cx, smoothQ ? 2 * pen.cy - pen.qy : pen.cy, x, y);
@@ -478,21 +512,21 @@ mergeInto(LibraryManager.library, {
               if (command === M && i === 0) { pen.sx = x; pen.sy = y; }
             }
             i += 2;
-          } else if (command === H) { pen.cx = v[i] + ox; QBSvg.take(pen, pen.cx, pen.cy); i += 1; }
-          else if (command === V) { pen.cy = v[i] + oy; QBSvg.take(pen, pen.cx, pen.cy); i += 1; }
+          } else if (command === H) { pen.cx = v(i) + ox; QBSvg.take(pen, pen.cx, pen.cy); i += 1; }
+          else if (command === V) { pen.cy = v(i) + oy; QBSvg.take(pen, pen.cx, pen.cy); i += 1; }
           else if (command === C) {
-            QBSvg.cubic(pen, v[i] + ox, v[i + 1] + oy, v[i + 2] + ox, v[i + 3] + oy, v[i + 4] + ox, v[i + 5] + oy);
+            QBSvg.cubic(pen, v(i) + ox, v(i + 1) + oy, v(i + 2) + ox, v(i + 3) + oy, v(i + 4) + ox, v(i + 5) + oy);
             i += 6;
           } else if (command === S) {
             var smoothC = last === C || last === S;
             QBSvg.cubic(pen, smoothC ? 2 * pen.cx - pen.kx : pen.cx, smoothC ? 2 * pen.cy - pen.ky : pen.cy,
-                        v[i] + ox, v[i + 1] + oy, v[i + 2] + ox, v[i + 3] + oy);
+                        v(i) + ox, v(i + 1) + oy, v(i + 2) + ox, v(i + 3) + oy);
             i += 4;
-          } else if (command === Q) { QBSvg.quad(pen, v[i] + ox, v[i + 1] + oy, v[i + 2] + ox, v[i + 3] + oy); i += 4; }
-          else if (command === A) { QBSvg.arc(pen, v[i], v[i + 1], v[i + 2], v[i + 3], v[i + 4], v[i + 5] + ox, v[i + 6] + oy); i += 7; }
+          } else if (command === Q) { QBSvg.quad(pen, v(i) + ox, v(i + 1) + oy, v(i + 2) + ox, v(i + 3) + oy); i += 4; }
+          else if (command === A) { QBSvg.arc(pen, v(i), v(i + 1), v(i + 2), v(i + 3), v(i + 4), v(i + 5) + ox, v(i + 6) + oy); i += 7; }
           last = command;
           if (command === M) command = L;
-        } while (i < v.length);
+        } while (i < count);
       }
       QBSvg.penBox(pen, box);
     },
@@ -556,7 +590,8 @@ mergeInto(LibraryManager.library, {
           if (s.name !== 'stop') continue;
           at = Math.max(at, Math.min(1, Math.max(0, L(s.attrs.offset, 0, 1))));
           var opacity = L(s.attrs['stop-opacity'], 1);
-          style.addColorStop(at, QBSvg.colour(s.attrs['stop-color'] || '#000000', opacity * alpha) || 'rgba(0,0,0,0)');
+          var colour = QBSvg.solidPaint(s.attrs['stop-color'] || '#000000', opacity * alpha);
+          style.addColorStop(at, colour ? colour.style : 'rgba(0,0,0,0)');
         }
       }
       c.gradients.set(el, { alpha: alpha, style: style });
@@ -788,7 +823,7 @@ mergeInto(LibraryManager.library, {
       return known;
     },
     firstNumber: function(s) {
-      return s ? QBSvg.nextNumber(s, 0, s.length) : NaN;
+      return s && QBSvg.nextNumber(s, 0, s.length) ? QBSvg.read.value : NaN;
     },
     textStep: function(el, words, style, opacity, c) {
       var a = el.attrs;
