@@ -12,7 +12,7 @@
 // the text is scanned by hand rather than by patterns (each match an array and strings),
 // numbers are read where they stand, a style is copied only where an element changes it,
 // and the scratch objects below are reused from one element to the next. Drawing, every
-// frame, makes nothing at all.
+// frame, makes nothing of its own but the one matrix a picture with words asks for.
 mergeInto(LibraryManager.library, {
   $QBSvg__postset: 'Module["qbSvg"] = QBSvg;',
   $QBSvg: {
@@ -35,19 +35,22 @@ mergeInto(LibraryManager.library, {
     valueCount: 0,
     // The outline outline() read last, used before the next is read.
     shape: { path: null, box: { x: 0, y: 0, w: 0, h: 0 }, boxKnown: true, d: '', fillable: true },
-    pen: { cx: 0, cy: 0, x0: 0, y0: 0, x1: 0, y1: 0, any: false },
+    // Where a path's outline is followed to: its current point, its subpath's start, the
+    // last control points of a quadratic and a cubic, and the box taken in so far.
+    pen: { cx: 0, cy: 0, sx: 0, sy: 0, qx: 0, qy: 0, kx: 0, ky: 0, x0: 0, y0: 0, x1: 0, y1: 0, any: false },
     solidPaints: null,  // colour -> alpha -> {style, unit}
     fontFamilies: null, // font-family value -> the canvas's list of families
+    // A text's stand-in for a shape: no box, so no gradient in parts of one.
     TEXT_SHAPE: { path: null, box: { x: 0, y: 0, w: 0, h: 0 }, boxKnown: true, d: '', fillable: true },
     defaultStyle: null,
 
-    // The names the art's tags and attributes use, each read from the text as this one
-    // string rather than as a new copy of it.
+    // The names of the tags and attributes read, each read from the text as this one
+    // string rather than as a new copy of it; an attribute named otherwise is passed over.
     NAMES: ['svg', 'g', 'a', 'defs', 'rect', 'circle', 'ellipse', 'line', 'polyline', 'polygon', 'path', 'text', 'use',
             'clipPath', 'linearGradient', 'radialGradient', 'stop', 'title', 'desc', 'metadata', 'id', 'x', 'y', 'width',
             'height', 'rx', 'ry', 'cx', 'cy', 'r', 'fx', 'fy', 'x1', 'y1', 'x2', 'y2', 'd', 'points', 'transform',
             'opacity', 'display', 'clip-path', 'href', 'xlink:href', 'offset', 'stop-color', 'stop-opacity',
-            'gradientUnits', 'viewBox', 'version', 'xmlns', 'xmlns:xlink'],
+            'gradientUnits', 'viewBox'],
     namesByStart: null,  // the names by first letter and length
     nameAt: function(text, start, end) {
       if (!QBSvg.namesByStart) {
@@ -63,7 +66,7 @@ mergeInto(LibraryManager.library, {
           if (text.startsWith(known[i], start)) return known[i];
         }
       }
-      return text.slice(start, end);
+      return null;
     },
     // Short values recur (a colour, a width, '0'): each read again as the string read
     // before it, kept by a hash of its characters. A longer one is not kept, being a slice
@@ -159,7 +162,7 @@ mergeInto(LibraryManager.library, {
       if (nameEnd === i + 1 || !((first >= 97 && first <= 122) || (first >= 65 && first <= 90))) {
         throw new Error('unreadable tag ' + text.slice(i, i + 40));
       }
-      var el = QBSvg.element(QBSvg.nameAt(text, i + 1, nameEnd));
+      var el = QBSvg.element(QBSvg.nameAt(text, i + 1, nameEnd) || text.slice(i + 1, nameEnd));
       var at = nameEnd;
       for (;;) {
         var next = QBSvg.spaceEnd(text, at);
@@ -178,7 +181,8 @@ mergeInto(LibraryManager.library, {
         }
         var valueEnd = text.indexOf(quote === 34 ? '"' : "'", quoteAt + 1);
         if (valueEnd < 0) throw new Error('unreadable tag ' + text.slice(i, i + 40));
-        el.attrs[QBSvg.nameAt(text, next, keyEnd)] = QBSvg.valueAt(text, quoteAt + 1, valueEnd);
+        var key = QBSvg.nameAt(text, next, keyEnd);
+        if (key) el.attrs[key] = QBSvg.valueAt(text, quoteAt + 1, valueEnd);
         at = valueEnd + 1;
       }
       if (top.kids === QBSvg.NO_KIDS) top.kids = [];
