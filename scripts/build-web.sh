@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 command -v emcmake > /dev/null || { echo "build-web: needs emscripten (apt-get install emscripten)" >&2; exit 1; }
 # Emscripten's tools use the acorn parser that Debian keeps outside Node's own search path.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release > /dev/null 2>&1
+emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel > /dev/null 2>&1
 cmake --build build-web -j "${JOBS:-$(nproc)}"
 # The icons are rendered by the desktop build's own icon renderer.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
