@@ -194,28 +194,38 @@ mergeInto(LibraryManager.library, {
       var found = QBC.bitmaps.get(key);
       if (found) {
         QBC.bitmaps.delete(key);
-      } else {
-        var whole = QBC.drawWhole(entry, w, h, rsx, rsy);
-        var pw = part[2] - part[0], ph = part[3] - part[1];
-        if (pw === whole.width && ph === whole.height) {
-          found = whole;
-        } else {
-          found = document.createElement('canvas');
-          found.width = pw;
-          found.height = ph;
-          found.getContext('2d').drawImage(whole, part[0], part[1], pw, ph, 0, 0, pw, ph);
-          QBC.free(whole);
-        }
-        var bytes = pw * ph * 4;
-        if (!QBC.makeRoom(bytes) && !always) {
-          found.qbOnce = true;
-          return found;
-        }
-        QBC.bitmapBytes += bytes;
+        found.qbFrame = QBC.frame;
+        QBC.bitmaps.set(key, found);
+        return found;
       }
+      var pw = part[2] - part[0], ph = part[3] - part[1];
+      var bytes = pw * ph * 4;
+      var kept = QBC.makeRoom(bytes) || always;
+      // What is not kept is drawn on the scratch canvases: a canvas made and let go of at
+      // every frame is garbage for the collector.
+      found = kept ? document.createElement('canvas') : QBC.scratch('part');
+      var whole = pw === Math.max(1, Math.ceil(w * rsx)) && ph === Math.max(1, Math.ceil(h * rsy));
+      if (whole) {
+        QBC.drawWhole(entry, w, h, rsx, rsy, found);
+      } else {
+        var all = QBC.drawWhole(entry, w, h, rsx, rsy, QBC.scratch('whole'));
+        found.width = pw;
+        found.height = ph;
+        found.getContext('2d').drawImage(all, part[0], part[1], pw, ph, 0, 0, pw, ph);
+        QBC.free(all);
+      }
+      found.qbOnce = !kept;
+      if (!kept) return found;
+      QBC.bitmapBytes += bytes;
       found.qbFrame = QBC.frame;
       QBC.bitmaps.set(key, found);
       return found;
+    },
+    // A canvas kept for drawing that lasts a moment, by use; its pixels are let go of after
+    // each (QBC.free), the canvas itself stays.
+    scratches: {},
+    scratch: function(use) {
+      return QBC.scratches[use] || (QBC.scratches[use] = document.createElement('canvas'));
     },
     // The part of a picture's bitmap, placed at canvas pixel (x, y), that the painted boxes
     // reach, or null for none.
@@ -230,9 +240,8 @@ mergeInto(LibraryManager.library, {
       });
       return part;
     },
-    // The picture drawn whole on a canvas of its own at a raster scale.
-    drawWhole: function(entry, w, h, rsx, rsy) {
-      var canvas = document.createElement('canvas');
+    // The picture drawn whole at a raster scale on `canvas`, sized to it.
+    drawWhole: function(entry, w, h, rsx, rsy, canvas) {
       canvas.width = Math.max(1, Math.ceil(w * rsx));
       canvas.height = Math.max(1, Math.ceil(h * rsy));
       var ctx = canvas.getContext('2d');
@@ -250,7 +259,7 @@ mergeInto(LibraryManager.library, {
       }
       var t = QBC.m;
       var tsx = Math.max(Math.hypot(t[0], t[1]), 1e-3), tsy = Math.max(Math.hypot(t[2], t[3]), 1e-3);
-      var whole = QBC.drawWhole(entry, w, h, tsx, tsy);
+      var whole = QBC.drawWhole(entry, w, h, tsx, tsy, QBC.scratch('faded'));
       ctx.save();
       ctx.globalAlpha = alpha;
       ctx.drawImage(whole, 0, 0, whole.width / tsx, whole.height / tsy);
