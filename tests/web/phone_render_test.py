@@ -19,10 +19,10 @@ STEPS_COMPARED = 12
 # off by more than a few levels, a handful at most (antialiasing at a box's edge).
 LEVELS = 24
 MOST_PIXELS_OFF = 50
-# The memory left after the whole game, with room for a busy machine (it measures 220-235
+# The memory left after the whole game, with room for a busy machine (it measures 215-235
 # MiB); the browser's own decoding of each picture as an SVG document had held 320-350 MiB,
 # and bitmaps kept without a budget had taken it past 450 MiB.
-MOST_MIB_AFTER_GAME = 270
+MOST_MIB_AFTER_GAME = 260
 
 
 INTO_THE_WARD = 'adverts unsupported\nwait 10100\ntap play_btn\ntap next_btn\nwait 3000'
