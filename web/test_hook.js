@@ -31,7 +31,7 @@
         var isShot = /^\s*shot\s/.test(chunks[i]);
         var decoded = function() {
           if (!isShot || Module.ccall('qb_shot_ready', 'number', [], [])) return Promise.resolve();
-          return Module.qbCanvas.allDecoded().then(decoded);
+          return Module.qbCanvas.allReady().then(decoded);
         };
         return decoded().then(function() {
           var part = JSON.parse(Module.ccall('qb_run_script', 'string', ['string'], [chunks[i]]));

@@ -56,7 +56,7 @@ def next_frame(browser):
 def settle(browser):
     """Waits until the frames asked for are drawn and every picture is decoded."""
     next_frame(browser)
-    browser.evaluate('Module.qbCanvas.allDecoded().then(() => true)')
+    browser.evaluate('Module.qbCanvas.allReady().then(() => true)')
     next_frame(browser)
 
 

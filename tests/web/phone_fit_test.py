@@ -153,7 +153,7 @@ def check_screen(browser, base, screen, shots):
 
     if shots and shot_name:
         run(browser, 'tap next_btn\nwait 3000\nexpect frame main\n')
-        browser.evaluate('Module.qbCanvas.allDecoded().then(() => true)')
+        browser.evaluate('Module.qbCanvas.allReady().then(() => true)')
         browser.evaluate(f'({SHOW_INSETS})({json.dumps(insets)})')
         next_frame(browser)
         # At one pixel a CSS pixel, the size of the other screenshots.

@@ -63,7 +63,7 @@ mergeInto(LibraryManager.library, {
         if (!ok) console.warn('cannot draw picture ' + path + ': ' + why);
         entry.waiters.forEach(function(w) { w(); });
         entry.waiters = [];
-        // Only a frame that waits for it is drawn again, not one decoded ahead of need.
+        // Only a frame that waits for it is drawn again, not one read ahead of need.
         if (entry.wanted && QBC.onPictureReady) QBC.onPictureReady();
         entry.wanted = false;
       };
@@ -96,11 +96,12 @@ mergeInto(LibraryManager.library, {
       Promise.all(fonts.map(QBC.loadFont)).then(function() { settle(true); });
       return entry;
     },
-    // Lets go of decoded pictures over the cap, the least wanted first: what neither the
+    // Lets go of read pictures over the cap, the least wanted first: what neither the
     // screen shows nor the current look ahead listed, least recently used first; then the
     // look ahead's own from the furthest, down to those further than `nearest`; then what
-    // the screen showed before its last change; never what it shows. Packed in the look ahead's order, its nearest are its oldest: by age
-    // alone they would go first. False when `room` more do not fit.
+    // the screen showed before its last change; never what it shows. Packed in the look
+    // ahead's order, its nearest are its oldest: by age alone they would go first. False
+    // when `room` more do not fit.
     trimImages: function(nearest, room) {
       var over = QBC.images.size + (room || 0) - QBC.imageCap;
       if (over <= 0) return true;
@@ -150,14 +151,8 @@ mergeInto(LibraryManager.library, {
       }
       return true;
     },
-    // Resolves once the picture is decoded (or known to be broken).
-    whenDecoded: function(path) {
-      var entry = QBC.image(path);
-      if (entry.ready || entry.failed) return Promise.resolve();
-      return new Promise(function(resolve) { entry.waiters.push(resolve); });
-    },
-    // Resolves once every picture asked for so far is decoded (or known to be broken).
-    allDecoded: function() {
+    // Resolves once every picture asked for so far is ready (or known to be broken).
+    allReady: function() {
       var waits = [];
       QBC.images.forEach(function(entry, path) {
         if (!entry.ready && !entry.failed) waits.push(new Promise(function(resolve) { entry.waiters.push(resolve); }));
