@@ -15,11 +15,12 @@ mergeInto(LibraryManager.library, {
     measureCtx: null,
     layers: [],
     pool: [],
-    // Pictures read into their drawing steps (svg_draw.js), least recently used first: a
-    // few KiB each. The cap is above the some 300 pictures the game shows, so each is read
-    // once, and is there only for a page that somehow shows more.
+    // Pictures read into their drawing steps (svg_draw.js), least recently used first,
+    // some 12 KiB each with their paths. The cap holds a few rooms' worth: reading one
+    // again takes a twentieth of a millisecond and leaves some 5 KiB for the collector,
+    // where keeping all of the some 300 the game shows held 2-3 MiB more after a game.
     images: null,
-    imageCap: 320,
+    imageCap: 128,
     nearestTaking: 12,  // the look ahead's nearest, which may take the room of pictures wanted less
     shown: null,  // the paths of the pictures the screen shows now
     shownBefore: null,  // and of those it showed before the last change
