@@ -29,11 +29,11 @@
       var step = function(i) {
         if (i >= chunks.length || !answer.ok) return Promise.resolve(answer);
         var isShot = /^\s*shot\s/.test(chunks[i]);
-        var decoded = function() {
+        var ready = function() {
           if (!isShot || Module.ccall('qb_shot_ready', 'number', [], [])) return Promise.resolve();
-          return Module.qbCanvas.allReady().then(decoded);
+          return Module.qbCanvas.allReady().then(ready);
         };
-        return decoded().then(function() {
+        return ready().then(function() {
           var part = JSON.parse(Module.ccall('qb_run_script', 'string', ['string'], [chunks[i]]));
           answer.ok = part.ok;
           answer.error = part.error;

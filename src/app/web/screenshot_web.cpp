@@ -10,7 +10,7 @@ namespace app {
 
 bool writeScreenshot(const platform::Stage& stage, const std::string& file, double scale) {
   if (!platform::renderShot(stage, scale)) {
-    platform::logWarning("shot: some pictures are still being decoded");
+    platform::logWarning("shot: some pictures are not ready yet");
     return false;
   }
   return qb_shot_save(file.c_str()) != 0;

@@ -15,18 +15,18 @@ class Stage;
 class SvgAsset;
 
 // Draws the stage (game and overlay) whole on a 480 x 800 canvas of its own, for shots,
-// `scale` canvas pixels to the stage unit. False when some picture was still being decoded.
+// `scale` canvas pixels to the stage unit. False when some picture was not ready yet.
 bool renderShot(const Stage& stage, double scale);
 
 // Paints frames of the stage on the page's canvas, which keeps its pixels from one frame
 // to the next, only where the new frame differs from the last one painted: a clock tick
 // paints the clock's box. sx, sy map stage units to canvas pixels (the exact fit).
-// Pictures are the browser's own decoding of our SVGs, kept as bitmaps per scale.
+// Pictures are drawn by the page from their drawing steps (svg_draw.js).
 class CanvasPainter {
  public:
-  // False when a picture the changed area shows is still being decoded: nothing is painted
-  // then, so the screen keeps the last whole frame, and the page paints again once the
-  // picture is ready.
+  // False when a picture the changed area shows is not ready (its face is still coming):
+  // nothing is painted then, so the screen keeps the last whole frame, and the page paints
+  // again once the picture is ready.
   bool paint(const Stage& stage, double sx, double sy);
   // The canvas no longer holds the last frame (resized, or a whole repaint wanted).
   void forget() { known_ = false; }
