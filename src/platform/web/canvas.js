@@ -35,8 +35,19 @@ mergeInto(LibraryManager.library, {
     boxes: [],  // the canvas-pixel boxes the frame paints, [x0, y0, x1, y1] each
     // The drawing context's transform, followed here as the game sets it: asking the
     // context for it makes an object for the collector at every picture of every frame.
-    m: [1, 0, 0, 1, 0, 0],
-    saved: [],
+    // One matrix per level of saving, made once and written over: `m` is the current one.
+    m: null,
+    levels: [],
+    level: 0,
+    // Makes the next level current, a copy of this one, and gives it.
+    deeper: function() {
+      var from = QBC.m;
+      QBC.level++;
+      var to = QBC.levels[QBC.level] || (QBC.levels[QBC.level] = new Float64Array(6));
+      if (from) to.set(from);
+      QBC.m = to;
+      return to;
+    },
     unreadable: null,  // pictures whose file could not be read, each warned about once
     decodes: 0,  // pictures read, for the figures
     ahead: 0,  // looks ahead begun: the pictures one reads carry its number
@@ -307,8 +318,8 @@ mergeInto(LibraryManager.library, {
       var top = QBC.layers.pop();
       var ctx = top.parent;
       QBC.ctx = ctx;
-      QBC.m = top.m;
-      QBC.saved = top.saved;
+      QBC.level = top.level;
+      QBC.m = QBC.levels[top.level];
       ctx.save();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       style(ctx);
@@ -366,8 +377,9 @@ mergeInto(LibraryManager.library, {
       ctx.fillRect(0, 0, canvas.width, canvas.height);
     }
     ctx.setTransform(sx, 0, 0, sy, 0, 0);
-    QBC.m = [sx, 0, 0, sy, 0, 0];
-    QBC.saved = [];
+    QBC.level = -1;
+    QBC.m = null;
+    QBC.deeper().set([sx, 0, 0, sy, 0, 0]);
     QBC.ctx = ctx;
   },
   qb_frame_end__deps: ['$QBC'],
@@ -380,19 +392,24 @@ mergeInto(LibraryManager.library, {
   qb_save__deps: ['$QBC'],
   qb_save: function() {
     QBC.ctx.save();
-    QBC.saved.push(QBC.m);
+    QBC.deeper();
   },
   qb_restore__deps: ['$QBC'],
   qb_restore: function() {
     QBC.ctx.restore();
-    QBC.m = QBC.saved.pop() || QBC.m;
+    if (QBC.level > 0) QBC.m = QBC.levels[--QBC.level];
   },
   qb_transform__deps: ['$QBC'],
   qb_transform: function(a, b, c, d, e, f) {
     QBC.ctx.transform(a, b, c, d, e, f);
     var m = QBC.m;
-    QBC.m = [m[0] * a + m[2] * b, m[1] * a + m[3] * b, m[0] * c + m[2] * d, m[1] * c + m[3] * d,
-             m[0] * e + m[2] * f + m[4], m[1] * e + m[3] * f + m[5]];
+    var m0 = m[0], m1 = m[1], m2 = m[2], m3 = m[3];
+    m[4] += m0 * e + m2 * f;
+    m[5] += m1 * e + m3 * f;
+    m[0] = m0 * a + m2 * b;
+    m[1] = m1 * a + m3 * b;
+    m[2] = m0 * c + m2 * d;
+    m[3] = m1 * c + m3 * d;
   },
   qb_clip_rect__deps: ['$QBC'],
   qb_clip_rect: function(x, y, w, h) {
@@ -517,11 +534,11 @@ mergeInto(LibraryManager.library, {
     var w = x1 - x0, h = y1 - y0;
     var layer = QBC.layer(w, h);
     var ctx = layer.getContext('2d');
-    var m = QBC.m;
-    ctx.setTransform(m[0], m[1], m[2], m[3], m[4] - x0, m[5] - y0);
-    QBC.layers.push({ layer: layer, parent: parent, x: x0, y: y0, w: w, h: h, m: m, saved: QBC.saved });
-    QBC.m = [m[0], m[1], m[2], m[3], m[4] - x0, m[5] - y0];
-    QBC.saved = [];
+    QBC.layers.push({ layer: layer, parent: parent, x: x0, y: y0, w: w, h: h, level: QBC.level });
+    var m = QBC.deeper();
+    m[4] -= x0;
+    m[5] -= y0;
+    ctx.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
     QBC.ctx = ctx;
   },
   qb_group_end__deps: ['$QBC'],

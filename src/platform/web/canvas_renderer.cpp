@@ -402,7 +402,11 @@ bool PictureLookAhead::step(const Stage& stage) {
     // A picture whose file has not arrived yet is left alone: reading it now would mark it
     // broken for good.
     struct stat file;
-    if (stat(asset.path().c_str(), &file) != 0 || asset.width() <= 0) continue;
+    if (!arrived_.count(&asset)) {
+      if (stat(asset.path().c_str(), &file) != 0) continue;
+      arrived_.insert(&asset);
+    }
+    if (asset.width() <= 0) continue;
     qb_picture_decode(asset.path().c_str(), rank);
     return true;
   }

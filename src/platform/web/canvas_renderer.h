@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/drawn_frame.h"
@@ -57,6 +58,9 @@ class PictureLookAhead {
   std::uint64_t digest_ = 0;
   std::vector<std::shared_ptr<SvgAsset>> pictures_;
   std::size_t next_ = 0;
+  // Pictures whose file is there: files only ever arrive, and asking the page's file
+  // system again at every step leaves it garbage for the collector.
+  std::unordered_set<const SvgAsset*> arrived_;
 };
 
 // The page's canvas size in pixels.
