@@ -46,10 +46,10 @@ def whole_game_memory(base):
             if menu is None:
                 menu = now
         after = renderer_mib(browser)
-        decodes = browser.evaluate('Module.qbCanvas.decodes')
+        reads = browser.evaluate('Module.qbCanvas.reads')
         # The browser collects what the page let go of once it has rested a while.
         time.sleep(RESTED_SECONDS)
-        return menu, after, peak, renderer_mib(browser), decodes
+        return menu, after, peak, renderer_mib(browser), reads
     finally:
         browser.close()
 
@@ -109,7 +109,7 @@ def main(site):
     server, base = cdp.serve(site)
     try:
         download = first_frame_download(base, site)
-        menu, after_game, peak, rested, decodes = whole_game_memory(base)
+        menu, after_game, peak, rested, reads = whole_game_memory(base)
         rest, drawn, shown, after_walk = play_and_rest(base)
     finally:
         server.shutdown()
@@ -118,7 +118,7 @@ def main(site):
     print(f'renderer memory: menu {menu:.0f} MiB, after the whole game {after_game:.0f} MiB '
           f'({rested:.0f} MiB {RESTED_SECONDS} s later), most between its steps {peak:.0f} MiB; '
           f'after the touch walk {after_walk:.0f} MiB')
-    print(f'pictures read in the whole game: {decodes}')
+    print(f'pictures read in the whole game: {reads}')
     print(f'CPU at rest in a room: page main thread {rest * 100:.2f} % over {REST_SECONDS} s')
     print(describe('tap to drawn frame', drawn))
     print(describe('tap to the frame that shows it', shown))

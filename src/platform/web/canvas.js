@@ -33,9 +33,13 @@ mergeInto(LibraryManager.library, {
     bitmapBytes: 0,
     frame: 0,  // screen frames begun: the bitmaps a frame draws carry its number
     boxes: [],  // the canvas-pixel boxes the frame paints, [x0, y0, x1, y1] each
-    // The drawing context's transform, followed here as the game sets it: asking the
-    // context for it makes an object for the collector at every picture of every frame.
-    // One matrix per level of saving, made once and written over: `m` is the current one.
+    // How a picture is placed (`Placing` in canvas_renderer.cpp), besides turned or scaled
+    // (0): at the device scale with a clip cutting it, or at the device scale whole.
+    PLAIN_CUT: 1,
+    PLAIN_WHOLE: 2,
+    // The drawing context's transform, followed here as the game sets it (asking the
+    // context for it makes an object for the collector at every picture of every frame):
+    // one matrix per level of saving, made once and written over; `m` is the current one.
     m: null,
     levels: [],
     level: 0,
@@ -49,7 +53,7 @@ mergeInto(LibraryManager.library, {
       return to;
     },
     unreadable: null,  // pictures whose file could not be read, each warned about once
-    decodes: 0,  // pictures read, for the figures
+    reads: 0,  // pictures read, for the figures
     ahead: 0,  // looks ahead begun: the pictures one reads carry its number
     onPictureReady: null,
     screenCanvas: function() { return document.getElementById('game'); },
@@ -65,7 +69,7 @@ mergeInto(LibraryManager.library, {
         QBC.images.set(path, entry);
         return entry;
       }
-      QBC.decodes++;
+      QBC.reads++;
       entry = { picture: null, ready: false, failed: false, wanted: false, waiters: [], ahead: -1, rank: 0 };
       QBC.images.set(path, entry);
       QBC.trimImages(-1);
@@ -151,7 +155,7 @@ mergeInto(LibraryManager.library, {
     },
     // Reads a picture ahead of need, `rank` in the look ahead's list (nearest 0), in the
     // room of pictures wanted less.
-    decodeAhead: function(path, rank) {
+    readAhead: function(path, rank) {
       // Only the nearest take others' room: each reading let go of is garbage for the
       // browser's collector, so the further ones use free room only.
       var entry = QBC.images.get(path);
@@ -171,11 +175,15 @@ mergeInto(LibraryManager.library, {
       });
       return Promise.all(waits);
     },
-    // Drops bitmaps that no frame but this one drew, least recently drawn first, until
-    // `bytes` more fit one screen; false when they cannot.
-    makeRoom: function(bytes) {
+    // A quarter of the canvas's pixels, at 4 bytes each.
+    bitmapBudget: function() {
       var screen = QBC.screenCanvas();
-      var over = QBC.bitmapBytes + bytes - screen.width * screen.height;
+      return screen.width * screen.height;
+    },
+    // Drops bitmaps that no frame but this one drew, least recently drawn first, until
+    // `bytes` more fit the budget; false when they cannot.
+    makeRoom: function(bytes) {
+      var over = QBC.bitmapBytes + bytes - QBC.bitmapBudget();
       var going = [];
       QBC.bitmaps.forEach(function(canvas, key) {
         if (over > 0 && canvas.qbFrame !== QBC.frame) {
@@ -425,7 +433,7 @@ mergeInto(LibraryManager.library, {
   },
 
   qb_picture__deps: ['$QBC'],
-  qb_picture: function(pathPtr, w, h, detail, alpha, plain) {
+  qb_picture: function(pathPtr, w, h, detail, alpha, placing) {
     var path = UTF8ToString(pathPtr);
     var ctx = QBC.ctx;
     var entry = QBC.image(path);
@@ -436,10 +444,10 @@ mergeInto(LibraryManager.library, {
       return;
     }
     var m = QBC.m;
-    if (detail >= 1 && plain !== 1) {
+    if (detail >= 1 && placing !== QBC.PLAIN_CUT) {
       ctx.save();
       // Drawn at the device scale: placed on whole pixels, as a bitmap would be copied.
-      if (plain) ctx.setTransform(m[0], 0, 0, m[3], Math.round(m[4]), Math.round(m[5]));
+      if (placing === QBC.PLAIN_WHOLE) ctx.setTransform(m[0], 0, 0, m[3], Math.round(m[4]), Math.round(m[5]));
       QBC.drawPicture(ctx, entry, w, h, alpha);
       ctx.restore();
       return;
@@ -482,8 +490,8 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
-  qb_picture_decode__deps: ['$QBC'],
-  qb_picture_decode: function(pathPtr, rank) { QBC.decodeAhead(UTF8ToString(pathPtr), rank); },
+  qb_picture_read_ahead__deps: ['$QBC'],
+  qb_picture_read_ahead: function(pathPtr, rank) { QBC.readAhead(UTF8ToString(pathPtr), rank); },
 
   // The pictures the screen shows from now on: count C strings at `paths`.
   qb_screen_pictures__deps: ['$QBC'],

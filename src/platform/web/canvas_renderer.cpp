@@ -24,16 +24,17 @@ void qb_restore();
 void qb_transform(double a, double b, double c, double d, double e, double f);
 void qb_clip_rect(double x, double y, double w, double h);
 void qb_clip_circle(double cx, double cy, double r);
-// plain: drawn at the device scale, untilted: placed on whole pixels (2: and no clip cuts
-// it). A picture with a detail under 1 is drawn from its small bitmap; a plain one that a
+// How a picture is placed. Plain: drawn at the device scale, untilted, so placed on whole
+// pixels. A picture with a detail under 1 is drawn from its small bitmap; a plain one that a
 // clip cuts from its bitmap; any other from its drawing steps.
-void qb_picture(const char* path, double w, double h, double detail, double alpha, int plain);
+enum Placing : int { kPlacedFreely = 0, kPlainCut = 1, kPlainWhole = 2 };
+void qb_picture(const char* path, double w, double h, double detail, double alpha, int placing);
 // 1 when the picture can be drawn at once, 0 while its faces are coming, -1 when it never can.
 int qb_picture_ready(const char* path);
 void qb_look_ahead_begin();
 // Reads a picture ahead of need, `rank` in the look ahead's list (nearest 0), when there is
 // room among the read ones or a picture wanted less to give it.
-void qb_picture_decode(const char* path, int rank);
+void qb_picture_read_ahead(const char* path, int rank);
 // The pictures the screen shows: they stay read whatever the look ahead wants.
 void qb_screen_pictures(const char* const* paths, int count);
 void qb_text(const char* text, const char* font, double sizePx, int colour, double alpha, double width,
@@ -158,7 +159,7 @@ void drawPicture(Picture& picture, const Walk& w, double alpha) {
   }
   if (w.painted(box))
     qb_picture(asset.path().c_str(), asset.width(), asset.height(), asset.detail(), alpha,
-               w.plain(asset) ? (w.uncut(area) ? 2 : 1) : 0);
+               !w.plain(asset) ? kPlacedFreely : w.uncut(area) ? kPlainWhole : kPlainCut);
 }
 
 // Where a text's letters reach in its own units: its box, and the lines it wraps to.
@@ -407,7 +408,7 @@ bool PictureLookAhead::step(const Stage& stage) {
       arrived_.insert(&asset);
     }
     if (asset.width() <= 0) continue;
-    qb_picture_decode(asset.path().c_str(), rank);
+    qb_picture_read_ahead(asset.path().c_str(), rank);
     return true;
   }
   return false;
