@@ -1,6 +1,7 @@
 // Run in the game's page by picture_drawing_test.py: each SVG in the game's files drawn at
-// twice its size twice, by the game's own drawing (Module.qbSvg) and by the browser's SVG
-// decoding, both on transparent canvases, and their pixels compared.
+// twice its size twice, by the game's own drawing (Module.qbSvg, and Module.qbCanvas for a
+// picture faded) and by the browser's SVG decoding, both on transparent canvases at an
+// alpha, and their pixels compared.
 window.qbPictureDrawing = (function() {
   var SCALE = 2;
 
@@ -22,28 +23,30 @@ window.qbPictureDrawing = (function() {
     return canvas;
   }
 
-  function ours(picture, w, h) {
+  function ours(picture, w, h, alpha) {
     var canvas = canvasOf(w, h);
     return Promise.all(picture.fonts.map(function(font) { return document.fonts.load(font); })).then(function() {
-      Module.qbSvg.draw(canvas.getContext('2d'), picture, w, h);
+      Module.qbCanvas.drawPicture(canvas.getContext('2d'), { picture: picture }, w, h, alpha, 1, 1);
       return canvas;
     });
   }
 
-  function browsers(bytes, w, h) {
+  function browsers(bytes, w, h, alpha) {
     var canvas = canvasOf(w, h);
     var url = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
     var image = new Image();
     image.src = url;
     return image.decode().then(function() {
-      canvas.getContext('2d').drawImage(image, 0, 0, w, h);
+      var ctx = canvas.getContext('2d');
+      ctx.globalAlpha = alpha;
+      ctx.drawImage(image, 0, 0, w, h);
       URL.revokeObjectURL(url);
       return canvas;
     });
   }
 
   // Both drawings of one picture: {path, width, height, ours, browsers} or {path, error}.
-  function drawBoth(path) {
+  function drawBoth(path, alpha) {
     var bytes = Module.FS.readFile(path);
     var picture;
     try {
@@ -52,7 +55,7 @@ window.qbPictureDrawing = (function() {
       return Promise.resolve({ path: path, error: String(e) });
     }
     var w = Math.round(picture.width * SCALE), h = Math.round(picture.height * SCALE);
-    return Promise.all([ours(picture, w, h), browsers(bytes, w, h)]).then(function(both) {
+    return Promise.all([ours(picture, w, h, alpha), browsers(bytes, w, h, alpha)]).then(function(both) {
       return { path: path, width: w, height: h, ours: both[0], browsers: both[1] };
     }, function(e) {
       return { path: path, error: 'not drawn: ' + e };
@@ -98,11 +101,11 @@ window.qbPictureDrawing = (function() {
 
   return {
     // [{path, width, height, share}] for every picture, or {path, error} where it failed.
-    compare: function(levels) {
+    compare: function(levels, alpha) {
       var results = [];
       var next = function(paths, i) {
         if (i >= paths.length) return Promise.resolve(results);
-        return drawBoth(paths[i]).then(function(drawn) {
+        return drawBoth(paths[i], alpha).then(function(drawn) {
           results.push(drawn.error ? drawn : { path: drawn.path, width: drawn.width, height: drawn.height,
                                                share: shareDiffering(drawn, levels) });
           return next(paths, i + 1);
@@ -112,8 +115,8 @@ window.qbPictureDrawing = (function() {
     },
     // A PNG (data address) for a person: ours, the browser's, and the differing pixels in
     // red over a faint copy of the browser's, side by side on a chequered ground.
-    sideBySide: function(path, levels) {
-      return drawBoth(path).then(function(drawn) {
+    sideBySide: function(path, levels, alpha) {
+      return drawBoth(path, alpha).then(function(drawn) {
         if (drawn.error) return null;
         var w = drawn.width, h = drawn.height, gap = 8;
         var sheet = canvasOf(3 * w + 2 * gap, h), ctx = sheet.getContext('2d');

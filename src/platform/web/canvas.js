@@ -264,16 +264,15 @@ mergeInto(LibraryManager.library, {
       QBSvg.draw(ctx, entry.picture, w, h);
       return canvas;
     },
-    // Draws the read picture into 0, 0, w, h of the context's space at `alpha`. Drawn part
-    // by part at a lower alpha, its parts would show through each other: it is then drawn
-    // whole at the scale it is shown, and laid on at its alpha.
-    drawPicture: function(ctx, entry, w, h, alpha) {
+    // Draws the read picture into 0, 0, w, h of the context's space at `alpha`, that space
+    // shown at tsx, tsy canvas pixels to its unit. Drawn part by part at a lower alpha, its
+    // parts would show through each other: it is then drawn whole at the scale it is shown,
+    // and laid on at its alpha.
+    drawPicture: function(ctx, entry, w, h, alpha, tsx, tsy) {
       if (alpha >= 1) {
         QBSvg.draw(ctx, entry.picture, w, h);
         return;
       }
-      var t = QBC.m;
-      var tsx = Math.max(Math.hypot(t[0], t[1]), 1e-3), tsy = Math.max(Math.hypot(t[2], t[3]), 1e-3);
       var whole = QBC.drawWhole(entry, w, h, tsx, tsy, QBC.scratch('faded'));
       ctx.save();
       ctx.globalAlpha = alpha;
@@ -448,7 +447,8 @@ mergeInto(LibraryManager.library, {
       ctx.save();
       // Drawn at the device scale: placed on whole pixels, as a bitmap would be copied.
       if (placing === QBC.PLAIN_WHOLE) ctx.setTransform(m[0], 0, 0, m[3], Math.round(m[4]), Math.round(m[5]));
-      QBC.drawPicture(ctx, entry, w, h, alpha);
+      QBC.drawPicture(ctx, entry, w, h, alpha, Math.max(Math.hypot(m[0], m[1]), 1e-3),
+                      Math.max(Math.hypot(m[2], m[3]), 1e-3));
       ctx.restore();
       return;
     }
